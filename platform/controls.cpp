@@ -1,0 +1,209 @@
+#include "controls.h"
+
+#include <QButtonGroup>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+
+namespace tavrel::platform {
+
+QString shownCaption(const QString& labelText)
+{
+    QString shown = labelText;
+    shown.replace(QStringLiteral("&&"), QStringLiteral("&"));
+    return shown;
+}
+
+Label::Label(QWidget* parent) : QWidget(parent)
+{
+    setAttribute(Qt::WA_OpaquePaintEvent, false);
+    setFocusPolicy(Qt::NoFocus);
+}
+
+void Label::setBackColor(ColorValue value)
+{
+    if (value == back_)
+        return;
+    back_ = value;
+    if (!transparent_)
+        update();
+}
+
+void Label::setForeColor(ColorValue value)
+{
+    if (value == fore_)
+        return;
+    fore_ = value;
+    if (!shown_.isEmpty())
+        update();
+}
+
+void Label::setCaption(const QString& labelText)
+{
+    if (labelText == caption_)
+        return;
+    caption_ = labelText;
+    shown_ = shownCaption(labelText);
+    update();
+}
+
+void Label::setTransparent(bool on)
+{
+    transparent_ = on;
+    update();
+}
+
+void Label::setBorder(bool on)
+{
+    border_ = on;
+    update();
+}
+
+void Label::setAlignment(Qt::Alignment alignment)
+{
+    alignment_ = alignment;
+    update();
+}
+
+void Label::setWordWrap(bool on)
+{
+    wordWrap_ = on;
+    update();
+}
+
+void Label::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    QRect r = rect();
+    if (!transparent_)
+        p.fillRect(r, toQColor(back_, palette(), ColourRole::Back));
+    if (border_) {
+        p.setPen(QColor(0, 0, 0));
+        p.drawRect(r.adjusted(0, 0, -1, -1));
+        r.adjust(1, 1, -1, -1);
+    }
+    if (!shown_.trimmed().isEmpty()) {
+        p.setPen(toQColor(fore_, palette(), ColourRole::Fore));
+        p.setFont(font());
+        int flags = int(alignment_);
+        if (wordWrap_)
+            flags |= Qt::TextWordWrap;
+        p.drawText(r, flags, shown_);
+    }
+}
+
+void Label::mousePressEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::LeftButton)
+        pressed_ = true;
+}
+
+void Label::mouseReleaseEvent(QMouseEvent* event)
+{
+    const bool click = pressed_ && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint());
+    pressed_ = false;
+    if (click)
+        emit clicked();
+}
+
+ImageBox::ImageBox(QWidget* parent) : QWidget(parent)
+{
+    setFocusPolicy(Qt::NoFocus);
+}
+
+void ImageBox::setPicture(const QImage& picture)
+{
+    picture_ = picture;
+    update();
+}
+
+void ImageBox::paintEvent(QPaintEvent*)
+{
+    if (picture_.isNull())
+        return;
+    QPainter p(this);
+    p.setRenderHint(QPainter::SmoothPixmapTransform, true);
+    p.drawImage(rect(), picture_);
+}
+
+void ImageBox::mousePressEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::LeftButton)
+        pressed_ = true;
+}
+
+void ImageBox::mouseReleaseEvent(QMouseEvent* event)
+{
+    const bool click = pressed_ && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint());
+    pressed_ = false;
+    if (click)
+        emit clicked();
+}
+
+ScrollBar::ScrollBar(QWidget* parent) : QScrollBar(Qt::Horizontal, parent)
+{
+    setRange(0, 255);
+    setSingleStep(1);
+    setPageStep(16);
+    setValue(0);
+    // Without tracking, valueChanged comes once, when a thumb drag ends.
+    setTracking(false);
+    setFocusPolicy(Qt::StrongFocus);
+    connect(this, &QAbstractSlider::valueChanged, this, &ScrollBar::change);
+}
+
+OptionButton::OptionButton(const QString& caption, QWidget* parent) : QRadioButton(caption, parent)
+{
+    connect(this, &QAbstractButton::toggled, this, &OptionButton::updateTabStop);
+    updateTabStop();
+}
+
+void OptionButton::updateTabStop()
+{
+    setFocusPolicy(isChecked() ? Qt::StrongFocus : Qt::ClickFocus);
+}
+
+CheckBox::CheckBox(const QString& caption, QWidget* parent) : QCheckBox(caption, parent)
+{
+    setFocusPolicy(Qt::StrongFocus);
+}
+
+CommandButton::CommandButton(const QString& caption, QWidget* parent) : QPushButton(caption, parent)
+{
+    setAutoDefault(false);
+    setDefault(false);
+    setFocusPolicy(Qt::StrongFocus);
+}
+
+void CommandButton::keyPressEvent(QKeyEvent* event)
+{
+    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && event->modifiers() == Qt::NoModifier) {
+        animateClick();
+        event->accept();
+        return;
+    }
+    QPushButton::keyPressEvent(event);
+}
+
+Frame::Frame(const QString& caption, QWidget* parent) : QGroupBox(caption, parent)
+{
+    setFocusPolicy(Qt::NoFocus);
+}
+
+Line::Line(QPoint from, QPoint to, Tone tone, QWidget* parent) : QWidget(parent), from_(from), to_(to), tone_(tone)
+{
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    setFocusPolicy(Qt::NoFocus);
+    const QRect box = QRect(from, to).normalized().adjusted(-1, -1, 1, 1);
+    setGeometry(box);
+}
+
+void Line::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    const QColor colour = tone_ == Tone::Light ? QColor(255, 255, 255) : palette().color(QPalette::WindowText);
+    p.setPen(QPen(colour, 2, Qt::SolidLine, Qt::FlatCap));
+    p.drawLine(from_ - pos(), to_ - pos());
+}
+
+} // namespace tavrel::platform

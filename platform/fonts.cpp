@@ -1,0 +1,23 @@
+#include "fonts.h"
+
+#include <QStringList>
+
+namespace tavrel::platform {
+
+void registerFontSubstitutes()
+{
+    const QStringList substitutes = {QStringLiteral("IPAPGothic"), QStringLiteral("IPAPゴシック"),
+                                     QStringLiteral("Noto Sans CJK JP")};
+    QFont::insertSubstitutions(kPGothic, substitutes);
+    QFont::insertSubstitutions(kUiGothic, substitutes);
+}
+
+QFont designFont(const QString& family, double points, bool bold)
+{
+    QFont font(family);
+    font.setPointSizeF(points);
+    font.setBold(bold);
+    return font;
+}
+
+} // namespace tavrel::platform
