@@ -152,6 +152,18 @@ ScrollBar::ScrollBar(QWidget* parent) : QScrollBar(Qt::Horizontal, parent)
     connect(this, &QAbstractSlider::valueChanged, this, &ScrollBar::change);
 }
 
+void ScrollBar::keyPressEvent(QKeyEvent* event)
+{
+    // Qt's scroll bars invert their controls (for the wheel), which turns Left and Right
+    // around; here Right moves towards the maximum, as on a Windows scroll bar.
+    if ((event->key() == Qt::Key_Left || event->key() == Qt::Key_Right) && !(event->modifiers() & ~Qt::KeypadModifier)) {
+        triggerAction(event->key() == Qt::Key_Right ? SliderSingleStepAdd : SliderSingleStepSub);
+        event->accept();
+        return;
+    }
+    QScrollBar::keyPressEvent(event);
+}
+
 OptionButton::OptionButton(const QString& caption, QWidget* parent) : QRadioButton(caption, parent)
 {
     connect(this, &QAbstractButton::toggled, this, &OptionButton::updateTabStop);
@@ -177,8 +189,11 @@ CommandButton::CommandButton(const QString& caption, QWidget* parent) : QPushBut
 
 void CommandButton::keyPressEvent(QKeyEvent* event)
 {
-    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && event->modifiers() == Qt::NoModifier) {
-        animateClick();
+    // Either Enter key presses at once: a delayed (animated) click would merge two quick
+    // presses into one and run the handler after the key has gone.
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (enter && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+        click();
         event->accept();
         return;
     }

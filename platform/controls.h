@@ -98,6 +98,9 @@ public:
 
 signals:
     void change();
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
 };
 
 // An option button: Value is -1 when selected, 0 otherwise. Only the selected button of

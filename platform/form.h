@@ -23,15 +23,22 @@ public:
 
     void minimize();
 
+    // Turned off, the window asks for no task-bar button: on X11 the skip-taskbar state,
+    // which the window manager reads when the window is mapped. Set it before show().
+    void setShowInTaskbar(bool on) { showInTaskbar_ = on; }
+    bool showInTaskbar() const { return showInTaskbar_; }
+
     // With key preview on, the handler sees each key pressed in any control of the window
     // before that control does; the control still receives it.
     void setKeyPreview(std::function<void(std::int16_t& keyAscii)> handler);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     std::function<void(std::int16_t&)> keyPreview_;
+    bool showInTaskbar_ = true;
 };
 
 } // namespace tavrel::platform

@@ -1,0 +1,211 @@
+// What one pointer move over the picking plane costs, next to the one part of it no
+// design can avoid: the clipboard write. Moves go in through the platform's input path
+// to the shown window, and each is timed until its repaint has been painted and flushed.
+//
+//   bench_move [--moves N] [--rounds R]
+//
+// Run it once per platform (QT_QPA_PLATFORM=offscreen, and xcb on a real X server);
+// bench/run-benchmarks.sh does both.
+
+#include "full/main_form.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QTest>
+#include <QWindow>
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <ctime>
+#include <vector>
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+struct Stats {
+    double mean = 0;
+    double median = 0;
+    double p99 = 0;
+    double max = 0;
+};
+
+Stats statsOf(std::vector<double> us)
+{
+    Stats s;
+    if (us.empty())
+        return s;
+    std::sort(us.begin(), us.end());
+    double sum = 0;
+    for (double v : us)
+        sum += v;
+    s.mean = sum / double(us.size());
+    const std::size_t n = us.size();
+    s.median = n % 2 ? us[n / 2] : (us[n / 2 - 1] + us[n / 2]) / 2;
+    s.p99 = us[std::size_t(std::ceil(0.99 * double(n))) - 1];
+    s.max = us.back();
+    return s;
+}
+
+double microseconds(Clock::time_point from, Clock::time_point to)
+{
+    return std::chrono::duration<double, std::micro>(to - from).count();
+}
+
+// CPU time of the calling thread: what the wall time leaves over is waiting, mostly for
+// the X server's replies.
+double threadCpuMicroseconds()
+{
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return double(t.tv_sec) * 1e6 + double(t.tv_nsec) / 1e3;
+}
+
+// Counts the paints of one widget, to show that every move was painted.
+class PaintCounter : public QObject {
+public:
+    int paints = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint)
+            ++paints;
+        return false;
+    }
+};
+
+// Plane pixel of move i: x steps by 7, so two moves in a row never read the same pixel
+// (and never the same colour, since x is one of the colour's parts on every plane).
+QPoint planePixel(int i)
+{
+    return QPoint((7 * i) % 256, (13 * i + i / 256) % 256);
+}
+
+void printRow(const char* name, const Stats& s)
+{
+    std::printf("  %-26s %9.1f %9.1f %9.1f %9.1f\n", name, s.mean, s.median, s.p99, s.max);
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    int movesPerRound = 250;
+    int rounds = 16;
+    for (int i = 1; i + 1 < argc; ++i) {
+        if (!std::strcmp(argv[i], "--moves"))
+            movesPerRound = std::max(1, std::atoi(argv[++i]));
+        else if (!std::strcmp(argv[i], "--rounds"))
+            rounds = std::max(1, std::atoi(argv[++i]));
+    }
+
+    QApplication app(argc, argv);
+    const QString platform = QGuiApplication::platformName();
+    QClipboard* clipboard = QGuiApplication::clipboard();
+
+    tavrel::full::MainForm form;
+    form.load();
+    form.show();
+    if (!QTest::qWaitForWindowExposed(&form)) {
+        std::fprintf(stderr, "bench_move: the window was not exposed\n");
+        return 1;
+    }
+    form.activateWindow();
+    QTest::qWait(50);
+
+    const auto& c = form.controls();
+    QWindow* window = form.windowHandle();
+    PaintCounter counter;
+    c.SelColor->installEventFilter(&counter);
+
+    // The bare writes' texts never equal a move's code, so no write can be skipped.
+    const int total = movesPerRound * rounds;
+    QStringList bareTexts;
+    for (int i = 0; i < total + movesPerRound; ++i)
+        bareTexts << QStringLiteral("bare %1").arg(i);
+
+    int move = 0;
+    int bare = 0;
+    auto moveOnce = [&] {
+        const QPoint at = c.tavrel->mapTo(&form, planePixel(move++));
+        // The system's input path: QGuiApplication, QWidgetWindow, the plane's handler,
+        // then processEvents paints what the move changed and flushes it to the screen.
+        QTest::mouseMove(window, at);
+    };
+    auto writeOnce = [&] { clipboard->setText(bareTexts[bare++]); };
+
+    // Warm up both paths (fonts, glyph caches, the first selection ownership).
+    for (int i = 0; i < movesPerRound; ++i) {
+        moveOnce();
+        writeOnce();
+    }
+    QCoreApplication::processEvents();
+
+    std::vector<double> chainUs;
+    std::vector<double> bareUs;
+    double chainCpuUs = 0;
+    double bareCpuUs = 0;
+    chainUs.reserve(std::size_t(total));
+    bareUs.reserve(std::size_t(total));
+    counter.paints = 0;
+    const int firstMeasured = move;
+
+    // Alternating blocks, so drift in the machine or the X server hits both alike.
+    for (int r = 0; r < rounds; ++r) {
+        for (int i = 0; i < movesPerRound; ++i) {
+            const double c0 = threadCpuMicroseconds();
+            const auto t0 = Clock::now();
+            writeOnce();
+            const auto t1 = Clock::now();
+            bareCpuUs += threadCpuMicroseconds() - c0;
+            bareUs.push_back(microseconds(t0, t1));
+        }
+        QCoreApplication::processEvents();
+        for (int i = 0; i < movesPerRound; ++i) {
+            const double c0 = threadCpuMicroseconds();
+            const auto t0 = Clock::now();
+            moveOnce();
+            const auto t1 = Clock::now();
+            chainCpuUs += threadCpuMicroseconds() - c0;
+            chainUs.push_back(microseconds(t0, t1));
+        }
+    }
+
+    // The last move's colour must have reached the swatch and the clipboard.
+    const QPoint last = planePixel(move - 1);
+    const auto expected = c.tavrel->point(last.x(), last.y());
+    const bool colourOk = expected && c.SelColor->backColor() == *expected;
+    const QString code = clipboard->text();
+    const bool clipboardOk =
+        expected && code == QString::fromStdString(tavrel::hexColorText(tavrel::splitColor(*expected), {}));
+    const int measuredMoves = move - firstMeasured;
+
+    const Stats chain = statsOf(chainUs);
+    const Stats bareStats = statsOf(bareUs);
+    const double ratioMean = chain.mean / bareStats.mean;
+    const double ratioMedian = chain.median / bareStats.median;
+
+    std::printf("pointer move over the picking plane, platform %s: %d moves, %d clipboard writes\n",
+                qPrintable(platform), measuredMoves, int(bareUs.size()));
+    std::printf("  %-26s %9s %9s %9s %9s   (microseconds)\n", "", "mean", "median", "p99", "max");
+    printRow("chain (one move + paint)", chain);
+    printRow("bare clipboard write", bareStats);
+    std::printf("  GUI thread CPU per call: chain %.1f, bare %.1f (the rest of the wall time is waiting)\n",
+                chainCpuUs / double(chainUs.size()), bareCpuUs / double(bareUs.size()));
+    std::printf("  ratio chain/bare: mean %.2f, median %.2f\n", ratioMean, ratioMedian);
+    const char* where = platform == QLatin1String("xcb") ? "" : " (the goals are set for xcb)";
+    std::printf("  goal chain <= 2 x bare clipboard write (mean): %s%s\n", ratioMean <= 2.0 ? "met" : "NOT met",
+                where);
+    std::printf("  goal chain p99 < 1 ms: %s%s\n", chain.p99 < 1000.0 ? "met" : "NOT met", where);
+    std::printf("  check: SelColor painted %d times in %d moves; last colour %s; clipboard \"%s\" %s\n",
+                counter.paints, measuredMoves, colourOk ? "shown" : "NOT shown", qPrintable(code),
+                clipboardOk ? "ok" : "NOT the last code");
+    std::fflush(stdout);
+    return 0;
+}

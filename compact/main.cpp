@@ -1,0 +1,14 @@
+#include "compact/main_form.h"
+#include "platform/fonts.h"
+
+#include <QApplication>
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    tavrel::platform::registerFontSubstitutes();
+    tavrel::compact::MainForm form;
+    form.load();
+    form.show();
+    return app.exec();
+}
