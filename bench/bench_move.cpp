@@ -1,6 +1,8 @@
 // What one pointer move over the picking plane costs, next to the one part of it no
 // design can avoid: the clipboard write. Moves go in through the platform's input path
 // to the shown window, and each is timed until its repaint has been painted and flushed.
+// A third row, for reference, times Qt alone repainting 112 bare widgets of a swatch's
+// size in new colours: what any palette of separate controls costs at the least.
 //
 //   bench_move [--moves N] [--rounds R]
 //
@@ -12,6 +14,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QPainter>
 #include <QTest>
 #include <QWindow>
 
@@ -22,6 +25,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
+#include <functional>
 #include <vector>
 
 namespace {
@@ -78,6 +82,17 @@ protected:
             ++paints;
         return false;
     }
+};
+
+// The reference: a bare widget of a swatch's size that fills one colour, as a swatch
+// does, with nothing of the program around it.
+class PlainSwatch : public QWidget {
+public:
+    explicit PlainSwatch(QWidget* parent) : QWidget(parent) { setAttribute(Qt::WA_OpaquePaintEvent); }
+    QColor colour;
+
+protected:
+    void paintEvent(QPaintEvent*) override { QPainter(this).fillRect(rect(), colour); }
 };
 
 // Plane pixel of move i: x steps by 7, so two moves in a row never read the same pixel
@@ -138,43 +153,73 @@ int main(int argc, char** argv)
         // then processEvents paints what the move changed and flushes it to the screen.
         QTest::mouseMove(window, at);
     };
-    auto writeOnce = [&] { clipboard->setText(bareTexts[bare++]); };
+    auto writeOnce = [&] { clipboard->setText(bareTexts[bare++ % bareTexts.size()]); };
 
-    // Warm up both paths (fonts, glyph caches, the first selection ownership).
+    // What Qt itself needs to repaint as many swatch-sized widgets, each in a new colour:
+    // the floor under any chain that paints the palettes as separate controls.
+    QWidget plain;
+    plain.setWindowTitle(QStringLiteral("bench_move reference"));
+    std::vector<PlainSwatch*> plainSwatches;
+    for (int i = 0; i < tavrel::kPaletteSize; ++i) {
+        auto* w = new PlainSwatch(&plain);
+        w->setGeometry(8 + 13 * (i % 16), 11 + 23 * (i / 16), 13, 17);
+        plainSwatches.push_back(w);
+    }
+    plain.resize(240, 180);
+    plain.move(form.frameGeometry().right() + 20, 0);
+    plain.show();
+    if (!QTest::qWaitForWindowExposed(&plain)) {
+        std::fprintf(stderr, "bench_move: the reference window was not exposed\n");
+        return 1;
+    }
+    int repaint = 0;
+    auto repaintOnce = [&] {
+        for (int i = 0; i < int(plainSwatches.size()); ++i) {
+            const unsigned rgb = (unsigned(repaint) * 7919u + unsigned(i) * 104729u) & 0xFFFFFFu;
+            plainSwatches[i]->colour = QColor::fromRgb(QRgb(0xFF000000u | rgb));
+            plainSwatches[i]->update();
+        }
+        ++repaint;
+        QCoreApplication::processEvents();
+    };
+
+    // Warm up all paths (fonts, glyph caches, the first selection ownership).
     for (int i = 0; i < movesPerRound; ++i) {
         moveOnce();
         writeOnce();
+        repaintOnce();
     }
     QCoreApplication::processEvents();
 
-    std::vector<double> chainUs;
-    std::vector<double> bareUs;
-    double chainCpuUs = 0;
-    double bareCpuUs = 0;
-    chainUs.reserve(std::size_t(total));
-    bareUs.reserve(std::size_t(total));
+    struct Series {
+        std::vector<double> wallUs;
+        double cpuUs = 0;
+        void timeOnce(const std::function<void()>& step)
+        {
+            const double c0 = threadCpuMicroseconds();
+            const auto t0 = Clock::now();
+            step();
+            const auto t1 = Clock::now();
+            cpuUs += threadCpuMicroseconds() - c0;
+            wallUs.push_back(microseconds(t0, t1));
+        }
+        double cpuPerCall() const { return wallUs.empty() ? 0 : cpuUs / double(wallUs.size()); }
+    };
+    Series chainSeries;
+    Series bareSeries;
+    Series plainSeries;
     counter.paints = 0;
     const int firstMeasured = move;
 
-    // Alternating blocks, so drift in the machine or the X server hits both alike.
+    // Alternating blocks, so drift in the machine or the X server hits all alike.
     for (int r = 0; r < rounds; ++r) {
-        for (int i = 0; i < movesPerRound; ++i) {
-            const double c0 = threadCpuMicroseconds();
-            const auto t0 = Clock::now();
-            writeOnce();
-            const auto t1 = Clock::now();
-            bareCpuUs += threadCpuMicroseconds() - c0;
-            bareUs.push_back(microseconds(t0, t1));
-        }
+        for (int i = 0; i < movesPerRound; ++i)
+            bareSeries.timeOnce(writeOnce);
         QCoreApplication::processEvents();
-        for (int i = 0; i < movesPerRound; ++i) {
-            const double c0 = threadCpuMicroseconds();
-            const auto t0 = Clock::now();
-            moveOnce();
-            const auto t1 = Clock::now();
-            chainCpuUs += threadCpuMicroseconds() - c0;
-            chainUs.push_back(microseconds(t0, t1));
-        }
+        for (int i = 0; i < movesPerRound; ++i)
+            chainSeries.timeOnce(moveOnce);
+        for (int i = 0; i < movesPerRound; ++i)
+            plainSeries.timeOnce(repaintOnce);
     }
 
     // The last move's colour must have reached the swatch and the clipboard.
@@ -186,18 +231,21 @@ int main(int argc, char** argv)
         expected && code == QString::fromStdString(tavrel::hexColorText(tavrel::splitColor(*expected), {}));
     const int measuredMoves = move - firstMeasured;
 
-    const Stats chain = statsOf(chainUs);
-    const Stats bareStats = statsOf(bareUs);
+    const Stats chain = statsOf(chainSeries.wallUs);
+    const Stats bareStats = statsOf(bareSeries.wallUs);
+    const Stats plainStats = statsOf(plainSeries.wallUs);
     const double ratioMean = chain.mean / bareStats.mean;
     const double ratioMedian = chain.median / bareStats.median;
 
     std::printf("pointer move over the picking plane, platform %s: %d moves, %d clipboard writes\n",
-                qPrintable(platform), measuredMoves, int(bareUs.size()));
+                qPrintable(platform), measuredMoves, int(bareSeries.wallUs.size()));
     std::printf("  %-26s %9s %9s %9s %9s   (microseconds)\n", "", "mean", "median", "p99", "max");
     printRow("chain (one move + paint)", chain);
     printRow("bare clipboard write", bareStats);
-    std::printf("  GUI thread CPU per call: chain %.1f, bare %.1f (the rest of the wall time is waiting)\n",
-                chainCpuUs / double(chainUs.size()), bareCpuUs / double(bareUs.size()));
+    printRow("reference: 112 widgets", plainStats);
+    std::printf("  GUI thread CPU per call: chain %.1f, bare %.1f, reference %.1f (the rest of the wall time is\n"
+                "  waiting, mostly for the X server)\n",
+                chainSeries.cpuPerCall(), bareSeries.cpuPerCall(), plainSeries.cpuPerCall());
     std::printf("  ratio chain/bare: mean %.2f, median %.2f\n", ratioMean, ratioMedian);
     const char* where = platform == QLatin1String("xcb") ? "" : " (the goals are set for xcb)";
     std::printf("  goal chain <= 2 x bare clipboard write (mean): %s%s\n", ratioMean <= 2.0 ? "met" : "NOT met",

@@ -6,7 +6,7 @@
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
-    tavrel::platform::registerFontSubstitutes();
+    tavrel::platform::useDesignFonts();
     tavrel::compact::MainForm form;
     form.load();
     form.show();

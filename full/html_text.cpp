@@ -4,38 +4,17 @@
 #include "platform/clipboard.h"
 
 #include <QCoreApplication>
-#include <QTextBoundaryFinder>
+#include <QEvent>
 
-#include <cmath>
-#include <vector>
+#include <optional>
+#include <stdexcept>
+#include <string>
 
 namespace tavrel::full {
 
 namespace {
 
-// A character of the base text is what the user sees as one: a grapheme cluster.
-struct Grapheme {
-    int start;
-    int length;
-};
-
-std::vector<Grapheme> graphemesOf(const QString& text)
-{
-    std::vector<Grapheme> out;
-    QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, text);
-    int start = 0;
-    while (start < text.size()) {
-        finder.setPosition(start);
-        int end = finder.toNextBoundary();
-        if (end <= start)
-            end = int(text.size());
-        out.push_back({start, end - start});
-        start = end;
-    }
-    return out;
-}
-
-// Round half to even into a 16-bit integer, as the tag's number value is read.
+// The tag's number value, rounded half to even into a 16-bit integer; empty reads as 0.
 std::int16_t patternNumber(const QString& tag)
 {
     bool ok = false;
@@ -46,8 +25,20 @@ std::int16_t patternNumber(const QString& tag)
 } // namespace
 
 HtmlText::HtmlText(const HtmlControls& controls, picker::PickerWindow& picker, QObject* parent)
-    : QObject(parent), c_(controls), picker_(picker)
+    : QObject(parent), c_(controls), picker_(picker), window_(controls.Basetxt->window())
 {
+    window_->installEventFilter(this);
+}
+
+bool HtmlText::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == window_) {
+        if (event->type() == QEvent::Close)
+            closed_ = true;
+        else if (event->type() == QEvent::Show)
+            closed_ = false;
+    }
+    return QObject::eventFilter(watched, event);
 }
 
 void HtmlText::connectHandlers()
@@ -82,36 +73,38 @@ void HtmlText::basetxtValidate(bool&)
 
 void HtmlText::getCode(std::int16_t pattern)
 {
-    QPointer<QObject> alive(this);
-    const QString base = c_.Basetxt->text();
-    const std::vector<Grapheme> characters = graphemesOf(base);
-    const auto n = std::int32_t(characters.size());
-    c_.View->setText(base);
+    // Everything this run needs later is local, so a nested run started during a yield
+    // leaves it alone; the controls are read anew after every yield.
+    const QPointer<HtmlText> alive(this);
+    const std::int32_t n = c_.Basetxt->characterCount();
+    c_.View->setText(c_.Basetxt->text());
+    // A pattern without a row finds no swatches; its first and last colour stay unset.
     std::optional<ColorValue> first;
     std::optional<ColorValue> last;
-    if (pattern >= 0 && pattern <= 5) {
-        first = picker_.controls().grad[32 * pattern]->backColor();
-        last = picker_.controls().grad[32 * pattern + 31]->backColor();
+    if (pattern >= 0 && pattern < kGradationRows) {
+        first = picker_.controls().grad[kGradationCells * pattern]->backColor();
+        last = picker_.controls().grad[kGradationCells * pattern + kGradationCells - 1]->backColor();
     }
     const HtmlColourSteps steps(first, last, n);
     c_.Code_txt->setText(QString());
-    ColorValue colour = 0;
+    ColorValue colour = 0; // unset until the first pass sets it
     for (std::int32_t i = 0; i < n; ++i) {
-        c_.View->setSelStart(characters[i].start);
-        c_.View->setSelLength(characters[i].length);
+        c_.View->setSelStart(i);
+        c_.View->setSelLength(1);
         QCoreApplication::processEvents();
-        if (!alive)
-            return;
-        if (const auto c = steps.colourAt(pattern, i))
-            colour = *c;
+        if (!alive || !window_ || (closed_ && !window_->isVisible()))
+            return; // the window is gone: touch nothing of it
+        try {
+            if (const auto c = steps.colourAt(pattern, i))
+                colour = *c;
+        } catch (const std::overflow_error&) {
+            // a part out of range leaves the previous colour, as a skipped step does
+        }
+        // Whatever the preview selects now takes the colour, and the element goes after
+        // whatever the box holds now, even if a nested run or the user changed them.
         c_.View->setSelColor(colour);
-        const QString now = c_.Basetxt->text();
-        const std::vector<Grapheme> current = graphemesOf(now);
-        QString character;
-        if (i < std::int32_t(current.size()))
-            character = now.mid(current[i].start, current[i].length);
-        const std::string element = htmlFontElement(colour, character.toStdString());
-        c_.Code_txt->setText(c_.Code_txt->text() + QString::fromStdString(element));
+        const std::string element = htmlFontElement(colour, c_.Basetxt->characterAt(i).toStdString());
+        c_.Code_txt->appendText(QString::fromStdString(element));
     }
 }
 

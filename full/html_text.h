@@ -33,6 +33,8 @@ public:
     QString chosenPattern() const;
 
     void option2Click(std::int16_t index);
+    // Yields to the event loop once per character; whatever runs meanwhile may start a
+    // generation of its own, close the window or destroy it.
     void getCode(std::int16_t pattern);
     // FillGradation's last step: rebuild the text for ChosenPattern.
     void fillGradationLastStep();
@@ -41,9 +43,14 @@ public:
     void command2Click();
     void setPreviewBack(std::int16_t flag);
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     HtmlControls c_;
     picker::PickerWindow& picker_;
+    QPointer<QWidget> window_;
+    bool closed_ = false;
 };
 
 } // namespace tavrel::full

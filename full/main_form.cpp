@@ -249,8 +249,9 @@ void MainForm::load()
         c_.dumyimage[i]->setPicture(c_.dumyPic[i]->image());
     c_.tavrel->setPicture(c_.dumyPic[picker_->basePlane]->image());
     picker_->pickTarget = 1;
+    // A fresh preview selects from its start, so this whitens the whole design text.
     auto* view = htmlControls.View;
-    view->setSelLength(int(view->text().size()));
+    view->setSelLength(platform::characterCount(view->text()));
     view->setSelColor(platform::kWhite);
     for (int i = 0; i < kPaletteSize; ++i)
         c_.group[i]->setMouseIcon(c_.group[0]->mouseIcon());

@@ -2,6 +2,9 @@
 
 #include "platform/clipboard.h"
 
+#include <algorithm>
+#include <utility>
+
 namespace tavrel::picker {
 
 namespace {
@@ -124,9 +127,21 @@ void PickerWindow::setColorGroup()
 {
     clipboardLabelUpdate(*c_.SelColor);
     const PaletteColours palette = paletteColours(c_.SelColor->backColor(), c_.Nega->backColor());
-    for (int i = 0; i < kPaletteSize; ++i)
-        if (palette.cells[i])
-            c_.group[i]->setBackColor(*palette.cells[i]);
+    // Row by row from the top of the window: the region the repaint gathers then grows at
+    // its end instead of being rebuilt for each swatch.
+    constexpr int kRow = 16;
+    std::array<int, kPaletteSize / kRow> rows{};
+    std::array<QPoint, kPaletteSize / kRow> at{};
+    for (int r = 0; r < int(rows.size()); ++r) {
+        rows[r] = r;
+        at[r] = c_.group[r * kRow]->mapTo(c_.group[r * kRow]->window(), QPoint());
+    }
+    std::sort(rows.begin(), rows.end(),
+              [&](int a, int b) { return std::pair(at[a].y(), at[a].x()) < std::pair(at[b].y(), at[b].x()); });
+    for (const int r : rows)
+        for (int i = r * kRow; i < (r + 1) * kRow; ++i)
+            if (palette.cells[i])
+                c_.group[i]->setBackColor(*palette.cells[i]);
     if (!palette.complete)
         throw PaletteStopped{};
 }

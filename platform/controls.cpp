@@ -16,7 +16,9 @@ QString shownCaption(const QString& labelText)
 
 Label::Label(QWidget* parent) : QWidget(parent)
 {
-    setAttribute(Qt::WA_OpaquePaintEvent, false);
+    // A label that fills its back colour covers every pixel it owns: a new colour repaints
+    // the label alone, not the frame or window behind it.
+    setAttribute(Qt::WA_OpaquePaintEvent, true);
     setFocusPolicy(Qt::NoFocus);
 }
 
@@ -50,6 +52,7 @@ void Label::setCaption(const QString& labelText)
 void Label::setTransparent(bool on)
 {
     transparent_ = on;
+    setAttribute(Qt::WA_OpaquePaintEvent, !on);
     update();
 }
 
@@ -203,6 +206,25 @@ void CommandButton::keyPressEvent(QKeyEvent* event)
 Frame::Frame(const QString& caption, QWidget* parent) : QGroupBox(caption, parent)
 {
     setFocusPolicy(Qt::NoFocus);
+}
+
+void Frame::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    const QFontMetrics metrics(font());
+    const int lineY = metrics.height() / 2;
+    const QRect box = rect().adjusted(0, lineY, -2, -2);
+    p.setPen(palette().color(QPalette::Mid));
+    p.drawRect(box);
+    p.setPen(palette().color(QPalette::Light));
+    p.drawRect(box.translated(1, 1));
+    const QString caption = shownCaption(title());
+    if (caption.isEmpty())
+        return;
+    const QRect text(6, 0, metrics.horizontalAdvance(caption) + 4, metrics.height());
+    p.fillRect(text, palette().color(QPalette::Window));
+    p.setPen(palette().color(QPalette::WindowText));
+    p.drawText(text, Qt::AlignCenter, caption);
 }
 
 Line::Line(QPoint from, QPoint to, Tone tone, QWidget* parent) : QWidget(parent), from_(from), to_(to), tone_(tone)

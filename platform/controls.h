@@ -148,6 +148,11 @@ class Frame : public QGroupBox {
     Q_OBJECT
 public:
     explicit Frame(const QString& caption, QWidget* parent = nullptr);
+
+protected:
+    // The caption sits on the etched line, as a desktop frame draws it, so the controls
+    // placed just below the top edge leave it readable.
+    void paintEvent(QPaintEvent*) override;
 };
 
 // A 2-pixel separator line; light lines paint white (the inverse-and pen over a black

@@ -1,5 +1,6 @@
 #include "fonts.h"
 
+#include <QApplication>
 #include <QStringList>
 
 namespace tavrel::platform {
@@ -10,6 +11,12 @@ void registerFontSubstitutes()
                                      QStringLiteral("Noto Sans CJK JP")};
     QFont::insertSubstitutions(kPGothic, substitutes);
     QFont::insertSubstitutions(kUiGothic, substitutes);
+}
+
+void useDesignFonts()
+{
+    registerFontSubstitutes();
+    QApplication::setFont(designFont(kUiGothic, 9));
 }
 
 QFont designFont(const QString& family, double points, bool bold)

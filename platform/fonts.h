@@ -12,6 +12,10 @@ inline const QString kUiGothic = QStringLiteral("MS UI Gothic");
 // so labels get a proportional Gothic and Japanese text renders. Call once at start.
 void registerFontSubstitutes();
 
+// The substitutes, and the Windows desktop's user-interface font as the default for
+// controls without a font of their own: the design's widths were made for it.
+void useDesignFonts();
+
 QFont designFont(const QString& family, double points, bool bold = false);
 
 } // namespace tavrel::platform

@@ -283,6 +283,30 @@ e2e_pixel() {
     e2e_screen_pixel "$sx" "$sy"
 }
 
+# e2e_pixels < POINTS: "R,G,B" for each client point "X Y" read from stdin, in order, from the
+# last screenshot; one ImageMagick call for all of them.
+e2e_pixels() {
+    local points box
+    points=$(awk -v s="$E2E_SCALE" -v ox="$E2E_OX" -v oy="$E2E_OY" \
+        'NF == 2 { printf "%d %d\n", ox + int($1 * s), oy + int($2 * s) }')
+    [[ -n $points ]] || return 0
+    box=$(awk 'NR == 1 { a = c = $1; b = d = $2 }
+        { if ($1 < a) a = $1; if ($1 > c) c = $1; if ($2 < b) b = $2; if ($2 > d) d = $2 }
+        END { printf "%dx%d+%d+%d %d %d\n", c - a + 1, d - b + 1, a, b, a, b }' <<<"$points")
+    read -r geometry x0 y0 <<<"$box"
+    convert "$E2E_SHOT" -crop "$geometry" +repage -depth 8 txt:- |
+        awk -v x0="$x0" -v y0="$y0" '
+            FNR == NR { want[++n] = $1 " " $2; next }
+            /^[0-9]+,[0-9]+:/ {
+                split($1, xy, /[,:]/)
+                match($0, /\( *[0-9]+, *[0-9]+, *[0-9]+/)
+                rgb = substr($0, RSTART + 1, RLENGTH - 1)
+                gsub(/ /, "", rgb)
+                seen[(xy[1] + x0) " " (xy[2] + y0)] = rgb
+            }
+            END { for (i = 1; i <= n; i++) print seen[want[i]] }' <(printf '%s\n' "$points") -
+}
+
 # "RRGGBB" -> "R,G,B"
 e2e_rgb() { printf '%d,%d,%d\n' "0x${1:0:2}" "0x${1:2:2}" "0x${1:4:2}"; }
 

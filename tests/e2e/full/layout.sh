@@ -67,7 +67,10 @@ full_grad() {
     full_at 4080 2880 $((120 + 195 * ($1 % 32))) $((240 + 360 * ($1 / 32))) 195 255
 }
 
-# The middle of pixel (x, y) of the picking plane.
+# Plane pixel (x, y): the first screen pixel whose middle lies in it (half a screen pixel in).
+# Qt hands the program pointer positions rounded to whole logical pixels, so a screen pixel in
+# the right or lower half of a scaled logical pixel reports the next one.
 full_plane() {
-    awk -v x="$1" -v y="$2" -v l="$(e2e_px 120)" 'BEGIN { printf "%s %s\n", l + x + 0.5, y + 0.5 }'
+    awk -v x="$1" -v y="$2" -v l="$(e2e_px 120)" -v s="$E2E_SCALE" \
+        'BEGIN { d = 0.5 / s; printf "%s %s\n", l + x + d, y + d }'
 }
