@@ -5,6 +5,8 @@
 #include "platform/fonts.h"
 #include "platform/twips.h"
 
+#include <QHash>
+
 namespace tavrel::compact {
 
 using platform::designFont;
@@ -145,21 +147,26 @@ void MainForm::buildLayout()
     };
     // Cells stand 120 twips apart and are 135 wide; each is made after its left neighbour
     // and so covers that neighbour's 15-twip right edge.
-    for (const Row& row : rows)
+    QHash<QWidget*, platform::SwatchPanel*> panels;
+    for (const Row& row : rows) {
+        auto*& panel = panels[row.frame];
+        if (!panel)
+            panel = new platform::SwatchPanel(row.frame);
         for (int i = 0; i < 16; ++i) {
-            auto* s = label(row.frame, 120 + 120 * i, row.top, 135, 220, QStringLiteral(" "));
-            s->setBackColor(platform::kWhite);
+            auto* s = panel->addSwatch(platform::twipRect(120 + 120 * i, row.top, 135, 220));
+            s->setCaption(QStringLiteral(" "));
             c_.group[row.first + i] = s;
         }
+    }
     c_.group[0]->setMouseIcon(platform::handCursor());
 
     // Gradation patterns.
     Frame3 = new platform::Frame(QStringLiteral("Gradation 1"), this);
     place(Frame3, 4320, 2040, 4095, 1695);
+    auto* gradPanel = new platform::SwatchPanel(Frame3);
     for (int k = 0; k < 6; ++k)
         for (int i = 0; i < 32; ++i) {
-            auto* s = label(Frame3, 120 + 120 * i, 240 + 240 * k, 135, 180, QString());
-            s->setBackColor(platform::kWhite);
+            auto* s = gradPanel->addSwatch(platform::twipRect(120 + 120 * i, 240 + 240 * k, 135, 180));
             s->setForeColor(platform::kWindowText);
             c_.grad[32 * k + i] = s;
         }

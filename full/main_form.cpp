@@ -5,6 +5,8 @@
 #include "platform/fonts.h"
 #include "platform/twips.h"
 
+#include <QHash>
+
 namespace tavrel::full {
 
 using platform::designFont;
@@ -26,13 +28,6 @@ platform::Label* transparentLabel(QWidget* parent, int left, int top, int width,
 {
     auto* l = label(parent, left, top, width, height, caption);
     l->setTransparent(true);
-    return l;
-}
-
-platform::Label* swatch(QWidget* parent, int left, int top, int width, int height)
-{
-    auto* l = label(parent, left, top, width, height, QString());
-    l->setBackColor(platform::kWhite);
     return l;
 }
 
@@ -152,21 +147,27 @@ void MainForm::buildLayout()
         {Frame1, 64, 1200, 1200, true},    {Frame2[0], 16, 165, 160, false},  {Frame2[4], 80, 165, 160, false},
         {Frame2[4], 96, 480, 480, false},
     };
-    for (const Row& row : rows)
+    QHash<QWidget*, platform::SwatchPanel*> panels;
+    for (const Row& row : rows) {
+        auto*& panel = panels[row.frame];
+        if (!panel)
+            panel = new platform::SwatchPanel(row.frame);
         for (int i = 0; i < 16; ++i) {
-            auto* s = swatch(row.frame, 120 + 195 * i, i == 0 ? row.firstTop : row.top,
-                             i == 0 && row.wideFirst ? 200 : 195, 255);
+            auto* s = panel->addSwatch(platform::twipRect(120 + 195 * i, i == 0 ? row.firstTop : row.top,
+                                                          i == 0 && row.wideFirst ? 200 : 195, 255));
             s->setCaption(QStringLiteral(" "));
             c_.group[row.first + i] = s;
         }
+    }
     c_.group[0]->setMouseIcon(platform::handCursor());
 
     // Gradation patterns.
     Frame3 = new platform::Frame(QStringLiteral("Gradation Patterns"), this);
     place(Frame3, 4080, 2880, 6495, 2415);
+    auto* gradPanel = new platform::SwatchPanel(Frame3);
     for (int k = 0; k < 6; ++k)
         for (int i = 0; i < 32; ++i) {
-            auto* s = swatch(Frame3, 120 + 195 * i, 240 + 360 * k, 195, 255);
+            auto* s = gradPanel->addSwatch(platform::twipRect(120 + 195 * i, 240 + 360 * k, 195, 255));
             s->setForeColor(platform::kWindowText);
             c_.grad[32 * k + i] = s;
         }

@@ -2,8 +2,6 @@
 
 #include "platform/clipboard.h"
 
-#include <algorithm>
-#include <utility>
 
 namespace tavrel::picker {
 
@@ -29,9 +27,9 @@ void PickerWindow::connectSharedHandlers()
         connect(c_.dumyimage[i], &platform::ImageBox::clicked, this, [this, i] { dumyimageClick(i); });
     connect(c_.HScroll1, &platform::ScrollBar::change, this, &PickerWindow::hScroll1Change);
     for (std::int16_t i = 0; i < kPaletteSize; ++i)
-        connect(c_.group[i], &platform::Label::clicked, this, [this, i] { groupClick(i); });
+        connect(c_.group[i], &platform::Swatch::clicked, this, [this, i] { groupClick(i); });
     for (std::int16_t i = 0; i < kGradationSize; ++i)
-        connect(c_.grad[i], &platform::Label::clicked, this, [this, i] { gradClick(i); });
+        connect(c_.grad[i], &platform::Swatch::clicked, this, [this, i] { gradClick(i); });
     connect(c_.Nega, &platform::Label::clicked, this, &PickerWindow::negaClick);
     connect(c_.startcolor, &platform::Label::clicked, this, &PickerWindow::startcolorClick);
     connect(c_.endcolor, &platform::Label::clicked, this, &PickerWindow::endcolorClick);
@@ -103,10 +101,10 @@ void PickerWindow::hScroll1Change()
     c_.tavrel->xorFilledBox(0, 0, 255, 255, level);
 }
 
-void PickerWindow::clipboardLabelUpdate(const platform::Label& source)
+void PickerWindow::clipboardLabelUpdate(ColorValue source)
 {
-    const RgbTriple parts = splitColor(source.backColor());
-    c_.p1->setBackColor(source.backColor());
+    const RgbTriple parts = splitColor(source);
+    c_.p1->setBackColor(source);
     c_.p1->setForeColor(invertColor(c_.p1->backColor()));
     c_.p1->setCaption(copyColorCode(parts));
 }
@@ -125,31 +123,19 @@ QString PickerWindow::copyColorCode(RgbTriple parts)
 
 void PickerWindow::setColorGroup()
 {
-    clipboardLabelUpdate(*c_.SelColor);
+    clipboardLabelUpdate(c_.SelColor->backColor());
     const PaletteColours palette = paletteColours(c_.SelColor->backColor(), c_.Nega->backColor());
-    // Row by row from the top of the window: the region the repaint gathers then grows at
-    // its end instead of being rebuilt for each swatch.
-    constexpr int kRow = 16;
-    std::array<int, kPaletteSize / kRow> rows{};
-    std::array<QPoint, kPaletteSize / kRow> at{};
-    for (int r = 0; r < int(rows.size()); ++r) {
-        rows[r] = r;
-        at[r] = c_.group[r * kRow]->mapTo(c_.group[r * kRow]->window(), QPoint());
-    }
-    std::sort(rows.begin(), rows.end(),
-              [&](int a, int b) { return std::pair(at[a].y(), at[a].x()) < std::pair(at[b].y(), at[b].x()); });
-    for (const int r : rows)
-        for (int i = r * kRow; i < (r + 1) * kRow; ++i)
-            if (palette.cells[i])
-                c_.group[i]->setBackColor(*palette.cells[i]);
+    for (int i = 0; i < kPaletteSize; ++i)
+        if (palette.cells[i])
+            c_.group[i]->setBackColor(*palette.cells[i]);
     if (!palette.complete)
         throw PaletteStopped{};
 }
 
 void PickerWindow::groupClick(std::int16_t index)
 {
-    platform::Label* swatch = c_.group[index];
-    clipboardLabelUpdate(*swatch);
+    platform::Swatch* swatch = c_.group[index];
+    clipboardLabelUpdate(swatch->backColor());
     if (pickTarget == 1)
         c_.startcolor->setBackColor(swatch->backColor());
     else if (pickTarget == 2)
@@ -161,12 +147,12 @@ void PickerWindow::groupClick(std::int16_t index)
 
 void PickerWindow::gradClick(std::int16_t index)
 {
-    clipboardLabelUpdate(*c_.grad[index]);
+    clipboardLabelUpdate(c_.grad[index]->backColor());
 }
 
 void PickerWindow::negaClick()
 {
-    clipboardLabelUpdate(*c_.Nega);
+    clipboardLabelUpdate(c_.Nega->backColor());
 }
 
 void PickerWindow::startcolorClick()

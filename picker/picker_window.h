@@ -8,6 +8,7 @@
 #include "platform/controls.h"
 #include "platform/form.h"
 #include "platform/picture_box.h"
+#include "platform/swatches.h"
 
 #include <QObject>
 
@@ -37,8 +38,8 @@ struct PickerControls {
     platform::Label* startcolor = nullptr;
     platform::Label* endcolor = nullptr;
     platform::Label* Label5 = nullptr; // prompt
-    std::array<platform::Label*, kPaletteSize> group{};
-    std::array<platform::Label*, kGradationSize> grad{};
+    std::array<platform::Swatch*, kPaletteSize> group{};
+    std::array<platform::Swatch*, kGradationSize> grad{};
     platform::CommandButton* Command1 = nullptr;
 };
 
@@ -91,7 +92,8 @@ public:
     void fillGradation();
 
 private:
-    void clipboardLabelUpdate(const platform::Label& source);
+    // The source swatch's colour becomes the last copied colour, in p1 and the clipboard.
+    void clipboardLabelUpdate(ColorValue source);
 
     PickerControls c_;
     EditionPoints points_;

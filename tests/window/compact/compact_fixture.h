@@ -4,6 +4,7 @@
 
 #include "compact/main_form.h"
 #include "platform/fonts.h"
+#include "../swatch_support.h"
 
 #include <QApplication>
 #include <QClipboard>

@@ -59,7 +59,7 @@ struct Cell {
     int red, green, blue;
 };
 
-QString describeRow(const std::array<Label*, tavrel::kGradationSize>& grad, int row, const QList<int>& cells)
+QString describeRow(const std::array<tavrel::platform::Swatch*, tavrel::kGradationSize>& grad, int row, const QList<int>& cells)
 {
     QStringList parts;
     for (int i : cells)
@@ -67,9 +67,9 @@ QString describeRow(const std::array<Label*, tavrel::kGradationSize>& grad, int 
     return parts.join(' ');
 }
 
-bool allWhite(const std::array<Label*, tavrel::kGradationSize>& grad)
+bool allWhite(const std::array<tavrel::platform::Swatch*, tavrel::kGradationSize>& grad)
 {
-    return std::all_of(grad.begin(), grad.end(), [](Label* l) { return l->backColor() == rgb(255, 255, 255); });
+    return std::all_of(grad.begin(), grad.end(), [](const tavrel::platform::Swatch* l) { return l->backColor() == rgb(255, 255, 255); });
 }
 
 // The hex code of the plain notation for a colour.
@@ -238,14 +238,14 @@ void TestCompactWindow::swatchRows()
     };
     for (const Row& row : rows)
         for (int i = 0; i < 16; ++i) {
-            Label* s = c.group[row.first + i];
+            auto* s = c.group[row.first + i];
             QCOMPARE(s->parentWidget(), row.frame);
             QCOMPARE(s->geometry(), tavrel::platform::twipRect(120 + 120 * i, row.top, 135, 220));
             QCOMPARE(s->caption(), QStringLiteral(" "));
         }
     for (int k = 0; k < 6; ++k)
         for (int i = 0; i < 32; ++i) {
-            Label* s = c.grad[32 * k + i];
+            auto* s = c.grad[32 * k + i];
             QCOMPARE(s->parentWidget(), static_cast<QWidget*>(f->Frame3));
             QCOMPARE(s->geometry(), tavrel::platform::twipRect(120 + 120 * i, 240 + 240 * k, 135, 180));
             QCOMPARE(s->foreColor(), tavrel::platform::kWindowText);
@@ -254,7 +254,7 @@ void TestCompactWindow::swatchRows()
     for (auto [left, right] : {std::pair{c.group[3], c.group[4]}, std::pair{c.grad[32 * 5 + 30], c.grad[32 * 5 + 31]}}) {
         const QPoint shared = left->geometry().topRight() + QPoint(0, 2);
         QVERIFY(right->geometry().contains(shared));
-        QCOMPARE(left->parentWidget()->childAt(shared), static_cast<QWidget*>(right));
+        QCOMPARE(left->panel()->swatchAt(shared), right);
     }
 }
 
@@ -281,7 +281,7 @@ void TestCompactWindow::startUpState()
     QCOMPARE(c.HScroll1->value(), 0);
     QCOMPARE(c.Label1->x(), 152);
     QCOMPARE(c.Label2->caption(), QStringLiteral("Red level"));
-    for (Label* s : c.group)
+    for (auto* s : c.group)
         QVERIFY2(s->backColor() == rgb(255, 255, 255), qPrintable(describe(s->backColor())));
     QVERIFY(allWhite(c.grad));
     QCOMPARE(c.startcolor->backColor(), rgb(255, 255, 255));
@@ -308,8 +308,8 @@ void TestCompactWindow::startUpGivesEverySwatchTheHand()
     QCOMPARE(d.group[0]->cursor().hotSpot(), QPoint(12, 1));
     QCOMPARE(d.grad[0]->cursor().hotSpot(), QPoint(12, 1));
     QCOMPARE(d.grad[0]->cursor().pixmap().toImage(), d.group[0]->cursor().pixmap().toImage());
-    QVERIFY(!d.group[1]->testAttribute(Qt::WA_SetCursor));
-    QVERIFY(!d.grad[191]->testAttribute(Qt::WA_SetCursor));
+    QVERIFY(!d.group[1]->hasMouseIcon());
+    QVERIFY(!d.grad[191]->hasMouseIcon());
     design.reset();
 
     auto f = openForm();
@@ -386,7 +386,7 @@ void TestCompactWindow::paletteClickBeforeAnyMove()
 {
     auto f = openForm();
     const auto& c = f->controls();
-    QTest::mouseClick(c.group[37], Qt::LeftButton);
+    clickSwatch(c.group[37]);
     QCOMPARE(clipboardText(), QStringLiteral("FFFFFF"));
     QCOMPARE(c.p1->caption(), QStringLiteral("FFFFFF"));
     QCOMPARE(c.p1->backColor(), rgb(255, 255, 255));
@@ -406,7 +406,7 @@ void TestCompactWindow::firstPaletteClickOfBlack()
     c.HScroll1->setValue(255);
     movePointer(c.tavrel, QPointF(0.5, 0.5));
     QCOMPARE(describe(c.group[9]->backColor()), describe(rgb(0, 0, 0)));
-    QTest::mouseClick(c.group[9], Qt::LeftButton);
+    clickSwatch(c.group[9]);
     QCOMPARE(clipboardText(), QStringLiteral("000000"));
     QCOMPARE(c.startcolor->backColor(), rgb(0, 0, 0));
     QCOMPARE(c.endcolor->backColor(), rgb(255, 255, 255));
@@ -435,11 +435,11 @@ void TestCompactWindow::endColourThenPaletteClick()
     const auto& c = f->controls();
     c.HScroll1->setValue(255);
     movePointer(c.tavrel, QPointF(0.5, 0.5)); // black
-    QTest::mouseClick(c.group[0], Qt::LeftButton);
+    clickSwatch(c.group[0]);
     QTest::mouseClick(c.endcolor, Qt::LeftButton);
     QCOMPARE(c.Label5->caption(), QStringLiteral("Select(click) endcolor"));
     movePointer(c.tavrel, QPointF(127.5, 0.5)); // (0, 254, 0): its approximation rows keep the parts
-    QTest::mouseClick(c.group[48], Qt::LeftButton);
+    clickSwatch(c.group[48]);
     QCOMPARE(c.startcolor->backColor(), rgb(0, 0, 0));
     QCOMPARE(describe(c.endcolor->backColor()), describe(c.group[48]->backColor()));
     QCOMPARE(describe(c.grad[0]->backColor()), describe(rgb(0, 0, 0)));

@@ -4,6 +4,7 @@
 
 #include "full/main_form.h"
 #include "platform/fonts.h"
+#include "../swatch_support.h"
 
 #include <QApplication>
 #include <QClipboard>

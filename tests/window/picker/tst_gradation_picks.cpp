@@ -27,9 +27,9 @@ Snapshot snapshot(MainForm& f)
 {
     const auto& c = f.controls();
     Snapshot s;
-    for (Label* l : c.group)
+    for (auto* l : c.group)
         s.group << describe(l->backColor());
-    for (Label* l : c.grad)
+    for (auto* l : c.grad)
         s.grad << describe(l->backColor());
     s.start = describe(c.startcolor->backColor());
     s.end = describe(c.endcolor->backColor());
@@ -93,7 +93,7 @@ void TestGradationPicks::swatchClickOrderOfEffects()
     Label* target = toEnd ? c.endcolor : c.startcolor;
     const ColorValue before = target->backColor();
     movePointer(c.tavrel, QPointF(100, 50)); // (255, 100, 50)
-    Label* swatch = c.group[40];
+    auto* swatch = c.group[40];
     const ColorValue colour = swatch->backColor();
     QVERIFY(colour != before);
 
@@ -119,7 +119,7 @@ void TestGradationPicks::swatchClickOrderOfEffects()
         if (captionAtText.isEmpty())
             captionAtText = c.p1->caption();
     });
-    QTest::mouseClick(swatch, Qt::LeftButton);
+    clickSwatch(swatch);
     disconnect(copies);
     disconnect(texts);
 
@@ -158,7 +158,7 @@ void TestGradationPicks::swatchClickRefillsEvenWithTheSameColour()
     QCOMPARE(describe(c.group[0]->backColor()), describe(kYellow));
     const ColorValue kept = c.grad[5]->backColor();
     c.grad[5]->setBackColor(rgb(1, 2, 3)); // a swatch the fill must put right again
-    QTest::mouseClick(c.group[0], Qt::LeftButton);
+    clickSwatch(c.group[0]);
     QCOMPARE(clipboardText(), QStringLiteral("FFFF00"));
     QCOMPARE(describe(c.startcolor->backColor()), describe(kYellow));
     QCOMPARE(describe(c.grad[5]->backColor()), describe(kept));
@@ -250,12 +250,12 @@ void TestGradationPicks::endTargetHoldsForEveryPick()
     QTest::mouseClick(c.endcolor, Qt::LeftButton);
     movePointer(c.tavrel, QPointF(200, 20)); // (255, 200, 20)
 
-    QTest::mouseClick(c.group[5], Qt::LeftButton);
+    clickSwatch(c.group[5]);
     QCOMPARE(describe(c.endcolor->backColor()), describe(c.group[5]->backColor()));
     QTest::mousePress(c.tavrel, Qt::RightButton, {}, QPoint(60, 70));
     QTest::mouseRelease(c.tavrel, Qt::RightButton, {}, QPoint(60, 70));
     QCOMPARE(describe(c.endcolor->backColor()), describe(rgb(255, 60, 70)));
-    QTest::mouseClick(c.group[100], Qt::LeftButton);
+    clickSwatch(c.group[100]);
     QCOMPARE(describe(c.endcolor->backColor()), describe(c.group[100]->backColor()));
     QCOMPARE(describe(c.startcolor->backColor()), describe(kYellow));
     QCOMPARE(f->picker().pickTarget, std::optional<std::int16_t>(2));
@@ -265,7 +265,7 @@ void TestGradationPicks::endTargetHoldsForEveryPick()
     // Until startcolor is clicked.
     QTest::mouseClick(c.startcolor, Qt::LeftButton);
     const ColorValue end = c.endcolor->backColor();
-    QTest::mouseClick(c.group[20], Qt::LeftButton);
+    clickSwatch(c.group[20]);
     QCOMPARE(describe(c.startcolor->backColor()), describe(c.group[20]->backColor()));
     QCOMPARE(describe(c.endcolor->backColor()), describe(end));
     QCOMPARE(gradationMismatch(*f), QString());
@@ -278,7 +278,7 @@ void TestGradationPicks::noTargetBeforeStartUp()
     const auto& c = f->controls();
     QVERIFY(!f->picker().pickTarget);
     c.grad[7]->setBackColor(rgb(9, 8, 7)); // a fill would make it white again
-    QTest::mouseClick(c.group[3], Qt::LeftButton);
+    clickSwatch(c.group[3]);
     QCOMPARE(clipboardText(), QStringLiteral("FFFFFF"));
     QCOMPARE(describe(c.startcolor->backColor()), describe(rgb(255, 255, 255)));
     QCOMPARE(describe(c.endcolor->backColor()), describe(rgb(255, 255, 255)));

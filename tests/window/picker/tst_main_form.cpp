@@ -199,7 +199,7 @@ void TestMainForm::paletteSwatchRule()
                         {f->Frame2[0], 16, 11}, {f->Frame2[4], 80, 11}, {f->Frame2[4], 96, 32}};
     for (const Row& row : rows)
         for (int i = 0; i < 16; ++i) {
-            Label* s = c.group[row.first + i];
+            auto* s = c.group[row.first + i];
             const QString where = QStringLiteral("group(%1)").arg(row.first + i);
             QVERIFY2(s->parentWidget() == row.frame, qPrintable(where));
             QVERIFY2(s->geometry() == QRect(8 + 13 * i, row.top, 13, 17), qPrintable(where));
@@ -214,7 +214,7 @@ void TestMainForm::gradationSwatchRule()
     const auto& c = f->controls();
     for (int k = 0; k < 6; ++k)
         for (int i = 0; i < 32; ++i) {
-            Label* s = c.grad[32 * k + i];
+            auto* s = c.grad[32 * k + i];
             const QString where = QStringLiteral("grad(%1)").arg(32 * k + i);
             QVERIFY2(s->parentWidget() == f->Frame3, qPrintable(where));
             QVERIFY2(s->geometry() == QRect(8 + 13 * i, 16 + 24 * k, 13, 17), qPrintable(where));
@@ -609,7 +609,7 @@ void TestMainForm::gradClickCopiesItsColour()
     const auto& c = f->controls();
     const ColorValue start = c.startcolor->backColor();
     const ColorValue end = c.endcolor->backColor();
-    QTest::mouseClick(c.grad[index], Qt::LeftButton);
+    clickSwatch(c.grad[index]);
     QCOMPARE(clipboardText(), code);
     QCOMPARE(c.p1->caption(), code);
     QCOMPARE(describe(c.p1->backColor()), describe(colour));
@@ -628,7 +628,7 @@ void TestMainForm::swatchesShowTheirExactColours()
     movePointer(c.tavrel, QPointF(100, 50)); // (255, 100, 50)
     const QImage screen = f->grab().toImage();
     QCOMPARE(screen.devicePixelRatio(), 1.0);
-    auto onScreen = [&](Label* l, QPoint at) { return describe(tavrel::platform::fromRgb(screen.pixel(l->mapTo(f.get(), at)))); };
+    auto onScreen = [&](auto* l, QPoint at) { return describe(tavrel::platform::fromRgb(screen.pixel(l->mapTo(f.get(), at)))); };
     QCOMPARE(onScreen(c.SelColor, {20, 8}), describe(rgb(255, 100, 50)));
     QCOMPARE(onScreen(c.Nega, {20, 8}), describe(rgb(0, 155, 205)));
     QCOMPARE(onScreen(c.startcolor, {2, 2}), describe(rgb(255, 255, 0)));

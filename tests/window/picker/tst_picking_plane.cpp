@@ -294,7 +294,7 @@ void TestPickingPlane::lockAndUnlock()
     QCOMPARE(firstDifference(c.tavrel->image(), expectedPlane(1, 50)), QString());
 
     // A swatch click copies its own code; the unlocking click copies the locked colour again.
-    QTest::mouseClick(c.grad[16], Qt::LeftButton);
+    clickSwatch(c.grad[16]);
     const std::string gradCode = tavrel::hexColorText(tavrel::splitColor(c.grad[16]->backColor()), 0);
     QCOMPARE(clipboardText(), QString::fromStdString(gradCode));
     QVERIFY(clipboardText() != locked.clip);
@@ -450,7 +450,7 @@ void TestPickingPlane::workedPalettes()
     // What the screen shows, cell by cell.
     const QImage screen = f->grab().toImage();
     for (int i = 0; i < expected.size(); ++i) {
-        Label* s = f->controls().group[first + i];
+        auto* s = f->controls().group[first + i];
         const QRgb px = screen.pixel(s->mapTo(f.get(), QPoint(6, 8)));
         QCOMPARE(describe(tavrel::platform::fromRgb(px)), describe(expected[i]));
     }
