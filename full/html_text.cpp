@@ -93,7 +93,7 @@ void HtmlText::getCode(std::int16_t pattern)
         c_.View->setSelLength(1);
         QCoreApplication::processEvents();
         if (!alive || !window_ || (closed_ && !window_->isVisible()))
-            return; // the window is gone: touch nothing of it
+            return; // the window was closed or destroyed: touch nothing of it
         try {
             if (const auto c = steps.colourAt(pattern, i))
                 colour = *c;

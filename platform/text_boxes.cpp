@@ -526,7 +526,8 @@ void RichPreview::paintEvent(QPaintEvent* event)
     painter.setClipRect(area);
     layout.draw(&painter, box.topLeft(), selection);
     if (hasFocus() && selLength_ == 0 && bounds_[std::size_t(selStart_)] <= layout.text().size()) {
-        painter.setPen(toQColor(lead_, palette(), ColourRole::Fore));
+        const QColor back = toQColor(back_, palette(), ColourRole::Back);
+        painter.setPen(QColor(255 - back.red(), 255 - back.green(), 255 - back.blue()));
         layout.drawCursor(&painter, box.topLeft(), bounds_[std::size_t(selStart_)]);
     }
 }

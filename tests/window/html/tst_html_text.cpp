@@ -105,6 +105,20 @@ void HtmlTextTest::patternFourThenNewStartColour()
     QVERIFY(h.Code_txt->text().startsWith(element(picked, "*")));
 }
 
+// The reasons of the focus-outs a control received.
+class FocusOuts : public QObject {
+public:
+    QList<Qt::FocusReason> reasons;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::FocusOut)
+            reasons << static_cast<QFocusEvent*>(event)->reason();
+        return false;
+    }
+};
+
 enum class Leave { Tab, Backtab, MouseOnCode, FromCode, OtherWindow, ContextMenu };
 
 void HtmlTextTest::leavingBaseText_data()
@@ -135,7 +149,6 @@ void HtmlTextTest::leavingBaseText()
     c.grad[40]->setBackColor(0x123456);
 
     QWidget other;
-    bool leftDuringMenu = false;
     switch (how) {
     case Leave::Tab:
         QTest::keyClick(h.Basetxt, Qt::Key_Tab);
@@ -157,14 +170,17 @@ void HtmlTextTest::leavingBaseText()
         QVERIFY(QTest::qWaitForWindowActive(&other));
         break;
     case Leave::ContextMenu: {
-        QTimer::singleShot(0, this, [&] {
-            leftDuringMenu = !h.Basetxt->hasFocus();
+        // The menu takes the keyboard; Qt tells the box with a popup focus-out.
+        FocusOuts outs;
+        h.Basetxt->installEventFilter(&outs);
+        QTimer::singleShot(0, this, [] {
             if (QWidget* menu = QApplication::activePopupWidget())
                 menu->close();
         });
         QContextMenuEvent menu(QContextMenuEvent::Keyboard, QPoint(5, 5), h.Basetxt->mapToGlobal(QPoint(5, 5)));
         QApplication::sendEvent(h.Basetxt, &menu);
-        QVERIFY(leftDuringMenu);
+        h.Basetxt->removeEventFilter(&outs);
+        QCOMPARE(outs.reasons, QList<Qt::FocusReason>{Qt::PopupFocusReason});
         break;
     }
     }
