@@ -1,42 +1,17 @@
 #include "main_form.h"
 
+#include "picker/picker_layout.h"
 #include "planes/base_planes.h"
 #include "platform/cursors.h"
 #include "platform/fonts.h"
 #include "platform/twips.h"
 
-#include <QHash>
 
 namespace tavrel::compact {
 
 using platform::designFont;
 using platform::kPGothic;
 using platform::place;
-
-namespace {
-
-platform::Label* label(QWidget* parent, int left, int top, int width, int height, const QString& caption)
-{
-    auto* l = new platform::Label(parent);
-    place(l, left, top, width, height);
-    l->setCaption(caption);
-    return l;
-}
-
-platform::Label* transparentLabel(QWidget* parent, int left, int top, int width, int height, const QString& caption)
-{
-    auto* l = label(parent, left, top, width, height, caption);
-    l->setTransparent(true);
-    return l;
-}
-
-platform::Line* line(QWidget* parent, int x1, int y1, int x2, int y2, platform::Line::Tone tone)
-{
-    return new platform::Line(QPoint(platform::px(x1), platform::px(y1)), QPoint(platform::px(x2), platform::px(y2)),
-                              tone, parent);
-}
-
-} // namespace
 
 MainForm::MainForm(QWidget* parent) : platform::Form(8430, 3735, Border::FixedDialog, parent)
 {
@@ -58,45 +33,33 @@ void MainForm::buildLayout()
     c_.form = this;
 
     // Picking plane, base planes and level.
-    c_.tavrel = new platform::PictureBox(this);
-    place(c_.tavrel, 0, 0, 1920, 1920);
-    c_.tavrel->setBackColor(platform::kBlack);
-    c_.tavrel->setMouseIcon(platform::crossHairCursor());
-    c_.tavrel->setToolTip(QStringLiteral("Click to Lock"));
-    const int holderPlaces[3][2] = {{10200, 9000}, {10320, 8760}, {10560, 8640}};
-    for (int i = 0; i < 3; ++i) {
-        auto* holder = new platform::PictureBox(this);
-        place(holder, holderPlaces[i][0], holderPlaces[i][1], 1920, 1920);
-        holder->setPicture(planes::compactBasePlane(i));
-        holder->setFocusPolicy(Qt::NoFocus);
-        holder->hide();
-        c_.dumyPic[i] = holder;
-    }
-    Label4 = transparentLabel(this, 2160, 360, 1095, 255, QStringLiteral("Base Pattern"));
+    picker::buildPickingPlane(c_, this, platform::twipRect(0, 0, 1920, 1920),
+                              {QPoint(10200, 9000), QPoint(10320, 8760), QPoint(10560, 8640)}, planes::compactBasePlane);
+    Label4 = platform::newTransparentLabel(this, 2160, 360, 1095, 255, QStringLiteral("Base Pattern"));
     for (int i = 0; i < 3; ++i) {
         c_.dumyimage[i] = new platform::ImageBox(this);
         place(c_.dumyimage[i], 2160 + 720 * i, 600, 615, 615);
     }
-    c_.Label1 = transparentLabel(this, 2280, 600, 375, 375, QStringLiteral("*"));
+    c_.Label1 = platform::newTransparentLabel(this, 2280, 600, 375, 375, QStringLiteral("*"));
     c_.Label1->setFont(designFont(kPGothic, 24));
-    c_.Label2 = transparentLabel(this, 2040, 1320, 975, 255, QStringLiteral("Red level"));
+    c_.Label2 = platform::newTransparentLabel(this, 2040, 1320, 975, 255, QStringLiteral("Red level"));
     c_.Label2->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     c_.HScroll1 = new platform::ScrollBar(this);
     place(c_.HScroll1, 2160, 1560, 2055, 255);
 
     // Colour read-out and clipboard label.
-    c_.SelColor = label(this, 2040, 0, 615, 255, QString());
+    c_.SelColor = platform::newLabel(this, 2040, 0, 615, 255, QString());
     c_.SelColor->setBackColor(platform::kBlack);
-    c_.RGBlabel = label(this, 2640, 0, 1095, 255, QStringLiteral("0,0,0"));
+    c_.RGBlabel = platform::newLabel(this, 2640, 0, 1095, 255, QStringLiteral("0,0,0"));
     c_.RGBlabel->setBorder(true);
     c_.RGBlabel->setAlignment(Qt::AlignCenter);
-    c_.Nega = label(this, 3840, 0, 375, 255, QString());
+    c_.Nega = platform::newLabel(this, 3840, 0, 375, 255, QString());
     c_.Nega->setBackColor(platform::kWindowBackground);
     c_.Nega->setForeColor(platform::kWindowText);
     c_.Nega->setToolTip(QStringLiteral("Click to Copy"));
-    Label3 = transparentLabel(this, 4800, 0, 1455, 255, QStringLiteral("ClipBoard Data"));
+    Label3 = platform::newTransparentLabel(this, 4800, 0, 1455, 255, QStringLiteral("ClipBoard Data"));
     Label3->setFont(designFont(kPGothic, 11.25));
-    c_.p1 = label(this, 6480, 0, 1695, 255, QStringLiteral("NotSelect"));
+    c_.p1 = platform::newLabel(this, 6480, 0, 1695, 255, QStringLiteral("NotSelect"));
     c_.p1->setBorder(true);
     c_.p1->setAlignment(Qt::AlignCenter);
 
@@ -117,14 +80,14 @@ void MainForm::buildLayout()
     place(c_.Check2, 1920, 720, 1815, 255);
 
     // Start and end colour.
-    c_.startcolor = label(this, 4440, 1800, 975, 255, QStringLiteral("Start Color"));
-    c_.endcolor = label(this, 5520, 1800, 975, 255, QStringLiteral("End Color"));
+    c_.startcolor = platform::newLabel(this, 4440, 1800, 975, 255, QStringLiteral("Start Color"));
+    c_.endcolor = platform::newLabel(this, 5520, 1800, 975, 255, QStringLiteral("End Color"));
     for (auto* l : {c_.startcolor, c_.endcolor}) {
         l->setAlignment(Qt::AlignCenter);
         l->setBackColor(platform::kWhite);
         l->setForeColor(platform::kWindowText);
     }
-    c_.Label5 = label(this, 6600, 1800, 1935, 255, QString());
+    c_.Label5 = platform::newLabel(this, 6600, 1800, 1935, 255, QString());
     c_.Label5->setAlignment(Qt::AlignCenter);
 
     // Palettes.
@@ -147,11 +110,8 @@ void MainForm::buildLayout()
     };
     // Cells stand 120 twips apart and are 135 wide; each is made after its left neighbour
     // and so covers that neighbour's 15-twip right edge.
-    QHash<QWidget*, platform::SwatchPanel*> panels;
     for (const Row& row : rows) {
-        auto*& panel = panels[row.frame];
-        if (!panel)
-            panel = new platform::SwatchPanel(row.frame);
+        auto* panel = platform::SwatchPanel::of(row.frame);
         for (int i = 0; i < 16; ++i) {
             auto* s = panel->addSwatch(platform::twipRect(120 + 120 * i, row.top, 135, 220));
             s->setCaption(QStringLiteral(" "));
@@ -163,7 +123,7 @@ void MainForm::buildLayout()
     // Gradation patterns.
     Frame3 = new platform::Frame(QStringLiteral("Gradation 1"), this);
     place(Frame3, 4320, 2040, 4095, 1695);
-    auto* gradPanel = new platform::SwatchPanel(Frame3);
+    auto* gradPanel = platform::SwatchPanel::of(Frame3);
     for (int k = 0; k < 6; ++k)
         for (int i = 0; i < 32; ++i) {
             auto* s = gradPanel->addSwatch(platform::twipRect(120 + 120 * i, 240 + 240 * k, 135, 180));
@@ -178,18 +138,17 @@ void MainForm::buildLayout()
 
     // Separator pairs: beyond the right edge, and across the band below the frames that the
     // taller height opens.
-    Line1[0] = line(this, 9720, 4560, 12840, 4560, platform::Line::Tone::Dark);
-    Line1[1] = line(this, 9735, 4590, 12855, 4590, platform::Line::Tone::Light);
-    Line1[2] = line(this, 15, 7230, 7995, 7230, platform::Line::Tone::Light);
-    Line1[3] = line(this, 0, 7200, 7980, 7200, platform::Line::Tone::Dark);
+    Line1[0] = platform::newLine(this, 9720, 4560, 12840, 4560, platform::Line::Tone::Dark);
+    Line1[1] = platform::newLine(this, 9735, 4590, 12855, 4590, platform::Line::Tone::Light);
+    Line1[2] = platform::newLine(this, 15, 7230, 7995, 7230, platform::Line::Tone::Light);
+    Line1[3] = platform::newLine(this, 0, 7200, 7980, 7200, platform::Line::Tone::Dark);
 
     // Focus order; only the selected button of the option group is a Tab stop.
     QList<QWidget*> order = {c_.tavrel, c_.HScroll1, c_.Check2, c_.Check1};
     for (auto* o : c_.Option1)
         order << o;
     order << c_.Command1;
-    for (int i = 0; i + 1 < order.size(); ++i)
-        setTabOrder(order[i], order[i + 1]);
+    platform::setFocusOrder(order);
     c_.tavrel->setFocus(Qt::OtherFocusReason);
 }
 

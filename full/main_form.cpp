@@ -1,11 +1,11 @@
 #include "main_form.h"
 
+#include "picker/picker_layout.h"
 #include "planes/base_planes.h"
 #include "platform/cursors.h"
 #include "platform/fonts.h"
 #include "platform/twips.h"
 
-#include <QHash>
 
 namespace tavrel::full {
 
@@ -13,25 +13,6 @@ using platform::designFont;
 using platform::kPGothic;
 using platform::kUiGothic;
 using platform::place;
-
-namespace {
-
-platform::Label* label(QWidget* parent, int left, int top, int width, int height, const QString& caption)
-{
-    auto* l = new platform::Label(parent);
-    place(l, left, top, width, height);
-    l->setCaption(caption);
-    return l;
-}
-
-platform::Label* transparentLabel(QWidget* parent, int left, int top, int width, int height, const QString& caption)
-{
-    auto* l = label(parent, left, top, width, height, caption);
-    l->setTransparent(true);
-    return l;
-}
-
-} // namespace
 
 MainForm::MainForm(QWidget* parent) : platform::Form(10650, 7635, Border::FixedSingle, parent)
 {
@@ -51,47 +32,35 @@ void MainForm::buildLayout()
     c_.form = this;
 
     // Picking plane, base planes and level.
-    c_.tavrel = new platform::PictureBox(this);
-    place(c_.tavrel, 120, 0, 3840, 3840);
-    c_.tavrel->setBackColor(platform::kBlack);
-    c_.tavrel->setMouseIcon(platform::crossHairCursor());
-    c_.tavrel->setToolTip(QStringLiteral("Click to Lock"));
-    const int holderPlaces[3][2] = {{3960, 9960}, {4080, 9720}, {4320, 9600}};
-    for (int i = 0; i < 3; ++i) {
-        auto* holder = new platform::PictureBox(this);
-        place(holder, holderPlaces[i][0], holderPlaces[i][1], 3840, 3840);
-        holder->setPicture(planes::fullBasePlane(i));
-        holder->setFocusPolicy(Qt::NoFocus);
-        holder->hide();
-        c_.dumyPic[i] = holder;
-    }
+    picker::buildPickingPlane(c_, this, platform::twipRect(120, 0, 3840, 3840),
+                              {QPoint(3960, 9960), QPoint(4080, 9720), QPoint(4320, 9600)}, planes::fullBasePlane);
     c_.HScroll1 = new platform::ScrollBar(this);
     place(c_.HScroll1, 1080, 3900, 2895, 255);
-    c_.Label2 = transparentLabel(this, 120, 3960, 975, 255, QStringLiteral("Red level"));
+    c_.Label2 = platform::newTransparentLabel(this, 120, 3960, 975, 255, QStringLiteral("Red level"));
     c_.Label2->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    Label4 = transparentLabel(this, 240, 4140, 1695, 255, QStringLiteral("Base Pattern"));
+    Label4 = platform::newTransparentLabel(this, 240, 4140, 1695, 255, QStringLiteral("Base Pattern"));
     const int thumbLefts[3] = {360, 1680, 3000};
     for (int i = 0; i < 3; ++i) {
         c_.dumyimage[i] = new platform::ImageBox(this);
         place(c_.dumyimage[i], thumbLefts[i], 4320, 975, 975);
     }
-    c_.Label1 = transparentLabel(this, 600, 4320, 375, 375, QStringLiteral("*"));
+    c_.Label1 = platform::newTransparentLabel(this, 600, 4320, 375, 375, QStringLiteral("*"));
     c_.Label1->setFont(designFont(kPGothic, 24));
 
     // Colour read-out and clipboard label.
-    Label3 = transparentLabel(this, 4200, 0, 1095, 495, QStringLiteral("ClipBoard         Data"));
+    Label3 = platform::newTransparentLabel(this, 4200, 0, 1095, 495, QStringLiteral("ClipBoard         Data"));
     Label3->setFont(designFont(kPGothic, 11.25));
     Label3->setWordWrap(true);
-    c_.p1 = label(this, 5160, 120, 1935, 255, QStringLiteral("NotSelect"));
+    c_.p1 = platform::newLabel(this, 5160, 120, 1935, 255, QStringLiteral("NotSelect"));
     c_.p1->setBorder(true);
     c_.p1->setAlignment(Qt::AlignCenter);
     c_.p1->setFont(designFont(kPGothic, 9.75, true));
-    c_.SelColor = label(this, 4080, 1680, 615, 255, QString());
+    c_.SelColor = platform::newLabel(this, 4080, 1680, 615, 255, QString());
     c_.SelColor->setBackColor(platform::kBlack);
-    c_.RGBlabel = label(this, 4800, 1680, 1095, 255, QStringLiteral("0,0,0"));
+    c_.RGBlabel = platform::newLabel(this, 4800, 1680, 1095, 255, QStringLiteral("0,0,0"));
     c_.RGBlabel->setBorder(true);
     c_.RGBlabel->setAlignment(Qt::AlignCenter);
-    c_.Nega = label(this, 6240, 1680, 735, 255, QString());
+    c_.Nega = platform::newLabel(this, 6240, 1680, 735, 255, QString());
     c_.Nega->setBackColor(platform::kWindowBackground);
     c_.Nega->setForeColor(platform::kWindowText);
     c_.Nega->setToolTip(QStringLiteral("Click to Copy"));
@@ -112,14 +81,12 @@ void MainForm::buildLayout()
     place(c_.Check2, 1440, 600, 1455, 255);
 
     // Start and end colour.
-    Line1[1] = new platform::Line(QPoint(platform::px(4080), platform::px(2160)),
-                                  QPoint(platform::px(6750), platform::px(2160)), platform::Line::Tone::Light, this);
-    Line1[0] = new platform::Line(QPoint(platform::px(4140), platform::px(2175)),
-                                  QPoint(platform::px(6780), platform::px(2175)), platform::Line::Tone::Dark, this);
-    c_.Label5 = transparentLabel(this, 4080, 2280, 2295, 255, QStringLiteral("Select(click) startcolor"));
+    Line1[1] = platform::newLine(this, 4080, 2160, 6750, 2160, platform::Line::Tone::Light);
+    Line1[0] = platform::newLine(this, 4140, 2175, 6780, 2175, platform::Line::Tone::Dark);
+    c_.Label5 = platform::newTransparentLabel(this, 4080, 2280, 2295, 255, QStringLiteral("Select(click) startcolor"));
     c_.Label5->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    c_.startcolor = label(this, 4080, 2520, 975, 255, QStringLiteral("Start Color"));
-    c_.endcolor = label(this, 5160, 2520, 975, 255, QStringLiteral("End Color"));
+    c_.startcolor = platform::newLabel(this, 4080, 2520, 975, 255, QStringLiteral("Start Color"));
+    c_.endcolor = platform::newLabel(this, 5160, 2520, 975, 255, QStringLiteral("End Color"));
     for (auto* l : {c_.startcolor, c_.endcolor}) {
         l->setAlignment(Qt::AlignCenter);
         l->setBackColor(platform::kWhite);
@@ -147,11 +114,8 @@ void MainForm::buildLayout()
         {Frame1, 64, 1200, 1200, true},    {Frame2[0], 16, 165, 160, false},  {Frame2[4], 80, 165, 160, false},
         {Frame2[4], 96, 480, 480, false},
     };
-    QHash<QWidget*, platform::SwatchPanel*> panels;
     for (const Row& row : rows) {
-        auto*& panel = panels[row.frame];
-        if (!panel)
-            panel = new platform::SwatchPanel(row.frame);
+        auto* panel = platform::SwatchPanel::of(row.frame);
         for (int i = 0; i < 16; ++i) {
             auto* s = panel->addSwatch(platform::twipRect(120 + 195 * i, i == 0 ? row.firstTop : row.top,
                                                           i == 0 && row.wideFirst ? 200 : 195, 255));
@@ -164,7 +128,7 @@ void MainForm::buildLayout()
     // Gradation patterns.
     Frame3 = new platform::Frame(QStringLiteral("Gradation Patterns"), this);
     place(Frame3, 4080, 2880, 6495, 2415);
-    auto* gradPanel = new platform::SwatchPanel(Frame3);
+    auto* gradPanel = platform::SwatchPanel::of(Frame3);
     for (int k = 0; k < 6; ++k)
         for (int i = 0; i < 32; ++i) {
             auto* s = gradPanel->addSwatch(platform::twipRect(120 + 195 * i, 240 + 360 * k, 195, 255));
@@ -173,12 +137,10 @@ void MainForm::buildLayout()
         }
 
     // HTML text row.
-    Line1[3] = new platform::Line(QPoint(platform::px(600), platform::px(5400)),
-                                  QPoint(platform::px(10500), platform::px(5400)), platform::Line::Tone::Dark, this);
-    Line1[2] = new platform::Line(QPoint(platform::px(615), platform::px(5430)),
-                                  QPoint(platform::px(10530), platform::px(5430)), platform::Line::Tone::Light, this);
+    Line1[3] = platform::newLine(this, 600, 5400, 10500, 5400, platform::Line::Tone::Dark);
+    Line1[2] = platform::newLine(this, 615, 5430, 10530, 5430, platform::Line::Tone::Light);
     auto& h = htmlControls;
-    h.Label6 = transparentLabel(this, 120, 5460, 1215, 255, QStringLiteral("BASE TEXT"));
+    h.Label6 = platform::newTransparentLabel(this, 120, 5460, 1215, 255, QStringLiteral("BASE TEXT"));
     h.Label6->setFont(designFont(kPGothic, 8.25));
     h.Basetxt = new platform::TextBox(this);
     place(h.Basetxt, 120, 5580, 3735, 285);
@@ -222,8 +184,7 @@ void MainForm::buildLayout()
     for (auto* o : h.Option2)
         order << o;
     order << h.Basetxt << h.Code_txt << h.View << h.Bcolor << h.Command2;
-    for (int i = 0; i + 1 < order.size(); ++i)
-        setTabOrder(order[i], order[i + 1]);
+    platform::setFocusOrder(order);
     c_.tavrel->setFocus(Qt::OtherFocusReason);
 }
 

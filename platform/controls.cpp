@@ -1,5 +1,7 @@
 #include "controls.h"
 
+#include "twips.h"
+
 #include <QButtonGroup>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -241,6 +243,32 @@ void Line::paintEvent(QPaintEvent*)
     const QColor colour = tone_ == Tone::Light ? QColor(255, 255, 255) : palette().color(QPalette::WindowText);
     p.setPen(QPen(colour, 2, Qt::SolidLine, Qt::FlatCap));
     p.drawLine(from_ - pos(), to_ - pos());
+}
+
+Label* newLabel(QWidget* parent, int left, int top, int width, int height, const QString& caption)
+{
+    auto* l = new Label(parent);
+    place(l, left, top, width, height);
+    l->setCaption(caption);
+    return l;
+}
+
+Label* newTransparentLabel(QWidget* parent, int left, int top, int width, int height, const QString& caption)
+{
+    auto* l = newLabel(parent, left, top, width, height, caption);
+    l->setTransparent(true);
+    return l;
+}
+
+Line* newLine(QWidget* parent, int x1, int y1, int x2, int y2, Line::Tone tone)
+{
+    return new Line(QPoint(px(x1), px(y1)), QPoint(px(x2), px(y2)), tone, parent);
+}
+
+void setFocusOrder(const QList<QWidget*>& order)
+{
+    for (int i = 0; i + 1 < order.size(); ++i)
+        QWidget::setTabOrder(order[i], order[i + 1]);
 }
 
 } // namespace tavrel::platform

@@ -172,4 +172,12 @@ private:
     Tone tone_;
 };
 
+// Construction at design places (twips, relative to the container).
+Label* newLabel(QWidget* parent, int left, int top, int width, int height, const QString& caption);
+Label* newTransparentLabel(QWidget* parent, int left, int top, int width, int height, const QString& caption);
+Line* newLine(QWidget* parent, int x1, int y1, int x2, int y2, Line::Tone tone);
+
+// Tab and Shift+Tab follow this order, from the last back to the first.
+void setFocusOrder(const QList<QWidget*>& order);
+
 } // namespace tavrel::platform

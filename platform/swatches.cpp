@@ -45,6 +45,13 @@ SwatchPanel::SwatchPanel(QWidget* container) : QWidget(container)
     setFocusPolicy(Qt::NoFocus);
 }
 
+SwatchPanel* SwatchPanel::of(QWidget* container)
+{
+    if (auto* panel = container->findChild<SwatchPanel*>(QString(), Qt::FindDirectChildrenOnly))
+        return panel;
+    return new SwatchPanel(container);
+}
+
 Swatch* SwatchPanel::addSwatch(const QRect& geometry)
 {
     auto* swatch = new Swatch(this, geometry);

@@ -64,6 +64,8 @@ class SwatchPanel : public QWidget {
     Q_OBJECT
 public:
     explicit SwatchPanel(QWidget* container);
+    // The container's panel, made on first use.
+    static SwatchPanel* of(QWidget* container);
 
     // A new swatch at its design place; a later swatch covers an earlier one where they overlap.
     Swatch* addSwatch(const QRect& geometry);
