@@ -86,6 +86,10 @@ void Form::setOuterHeightTwips(int twips)
 
 void Form::minimize()
 {
+    // A window restored a moment ago may still read as minimised; clear that first so the
+    // request below is a change the window system sees.
+    if (windowState() & Qt::WindowMinimized)
+        setWindowState(windowState() & ~Qt::WindowMinimized);
     setWindowState((windowState() & ~Qt::WindowActive) | Qt::WindowMinimized);
 }
 

@@ -86,9 +86,24 @@ void PictureBox::paintEvent(QPaintEvent* event)
         p.drawImage(QPoint(0, 0), image_);
 }
 
+QPointF PictureBox::pointerPosition(const QMouseEvent* event) const
+{
+    // Qt hands a widget its position rounded to whole logical pixels; on a scaled screen
+    // that is up to half a pixel off. The window's exact position comes along as the scene
+    // position. An event made for this widget alone carries the widget's position in both,
+    // which the distance tells apart.
+    QPointF logical = event->position();
+    if (window()) {
+        const QPointF exact = event->scenePosition() - QPointF(mapTo(window(), QPoint(0, 0)));
+        if ((exact - logical).manhattanLength() <= 1.0)
+            logical = exact;
+    }
+    return logical;
+}
+
 void PictureBox::mouseMoveEvent(QMouseEvent* event)
 {
-    const QPointF pos = event->position();
+    const QPointF pos = pointerPosition(event);
     emit mouseMove(buttonsOf(event->buttons()), shiftOf(event->modifiers()), float(pos.x()), float(pos.y()));
 }
 
@@ -96,7 +111,7 @@ void PictureBox::mousePressEvent(QMouseEvent* event)
 {
     setFocus(Qt::MouseFocusReason);
     pressed_ = true;
-    const QPointF pos = event->position();
+    const QPointF pos = pointerPosition(event);
     emit mouseDown(buttonsOf(event->button()), shiftOf(event->modifiers()), float(pos.x()), float(pos.y()));
 }
 

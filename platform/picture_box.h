@@ -48,6 +48,8 @@ protected:
     void mouseReleaseEvent(QMouseEvent*) override;
 
 private:
+    QPointF pointerPosition(const QMouseEvent* event) const;
+
     QImage image_;
     ColorValue back_ = kBlack;
     bool pressed_ = false;

@@ -12,8 +12,10 @@
 #   e2e_finish                             # exit status: 0 when every check passed
 #
 # Client coordinates are Qt's logical pixels from the client area's top-left corner and may be
-# fractional; the screen position is origin + floor(p * E2E_SCALE). Pass p + 0.5 to hit the
-# middle of logical pixel p at any scale.
+# fractional; the screen position is origin + floor(p * E2E_SCALE). Qt rounds the pointer's
+# screen position to the nearest whole logical pixel, so to point at logical pixel p at any scale
+# pass p + 0.5 / E2E_SCALE: the first screen pixel whose middle lies in p. Controls are hit
+# anywhere inside; pass their middle.
 
 set -uo pipefail
 
@@ -114,12 +116,25 @@ e2e_start_x() {
 
 # e2e_start_app [env VAR=value ...] BINARY [ARGS...]
 e2e_start_app() {
-    QT_QPA_PLATFORM=xcb QT_ACCESSIBILITY=0 NO_AT_BRIDGE=1 "$@" >"$E2E_TMP/app.log" 2>&1 &
+    QT_QPA_PLATFORM=xcb QT_ACCESSIBILITY=0 NO_AT_BRIDGE=1 "$@" >>"$E2E_TMP/app.log" 2>&1 &
     E2E_APP_PID=$!
     E2E_PIDS+=("$E2E_APP_PID")
 }
 
 e2e_app_running() { kill -0 "$E2E_APP_PID" 2>/dev/null; }
+
+# e2e_stop_app: ends the application that e2e_start_app started last.
+e2e_stop_app() {
+    local i
+    kill "$E2E_APP_PID" 2>/dev/null || true
+    wait "$E2E_APP_PID" 2>/dev/null || true
+    for i in "${!E2E_PIDS[@]}"; do
+        [[ ${E2E_PIDS[i]} == "$E2E_APP_PID" ]] && unset 'E2E_PIDS[i]'
+    done
+    E2E_PIDS=("${E2E_PIDS[@]}")
+    E2E_APP_PID=""
+    E2E_WIN=""
+}
 
 _e2e_find_window() {
     E2E_WIN=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n1)
@@ -226,10 +241,12 @@ _e2e_is_restored() { [[ $(e2e_wm_state) == Normal ]] && _e2e_is_active; }
 # e2e_wait_iconic [SECONDS]: waits until the window is minimised.
 e2e_wait_iconic() { e2e_poll "${1:-5}" _e2e_is_iconic; }
 
-# e2e_restore: brings a minimised window back and waits until it is active again. One
-# activation request at a time: a second one while the window manager is still mapping the
-# window can leave it without the focus.
+# e2e_restore: brings a minimised window back, waits until it is active again and reads its
+# client origin anew. It waits first, as a user would: a restore within milliseconds can
+# overtake the program's own reading of the minimised state. One activation request at a time:
+# a second one while the window manager is still mapping the window can leave it unfocused.
 e2e_restore() {
+    sleep 0.5
     xdotool windowactivate "$E2E_WIN" 2>/dev/null || xdotool windowmap "$E2E_WIN"
     e2e_poll 5 _e2e_is_restored
     sleep 0.3
@@ -237,6 +254,8 @@ e2e_restore() {
         xdotool windowactivate "$E2E_WIN" 2>/dev/null || true
         e2e_poll 5 _e2e_is_restored || e2e_log "window $E2E_WIN did not come back active"
     fi
+    # The window manager may place it anew.
+    e2e_client_origin
 }
 
 # The clipboard's text as another process reads it, exactly (trailing newlines kept).
@@ -244,6 +263,14 @@ e2e_clipboard() {
     local out
     out=$(timeout 3 xclip -o -selection clipboard 2>/dev/null; echo x)
     printf '%s' "${out%x}"
+}
+
+# e2e_set_clipboard TEXT: another program (xclip) takes the clipboard with TEXT, so that a
+# following copy shows as a change. xclip serves it until someone else takes it over.
+e2e_set_clipboard() {
+    printf '%s' "$1" | xclip -i -selection clipboard -quiet >/dev/null 2>&1 &
+    E2E_PIDS+=($!)
+    e2e_wait_clipboard "$1" 3 >/dev/null
 }
 
 # e2e_wait_clipboard EXPECTED [SECONDS]: waits for the clipboard to hold EXPECTED; prints what it
@@ -286,7 +313,7 @@ e2e_pixel() {
 # e2e_pixels < POINTS: "R,G,B" for each client point "X Y" read from stdin, in order, from the
 # last screenshot; one ImageMagick call for all of them.
 e2e_pixels() {
-    local points box
+    local points box geometry x0 y0
     points=$(awk -v s="$E2E_SCALE" -v ox="$E2E_OX" -v oy="$E2E_OY" \
         'NF == 2 { printf "%d %d\n", ox + int($1 * s), oy + int($2 * s) }')
     [[ -n $points ]] || return 0

@@ -10,21 +10,23 @@ EXPECT=${2:?usage: gradation.sh TAVREL_BINARY EXPECT_COLOURS}
 
 # check_gradation NAME START END: all 192 gradation swatches on the screen, from START to END.
 check_gradation() {
-    local name=$1 k bad=0 got expected
+    local name=$1 k bad=0 expected
     mapfile -t rows < <("$EXPECT" gradation "$2" "$3")
     # The last swatch is painted last: wait for it, then read them all from that screenshot.
     E2E_SHOT_NAME=$name e2e_wait_pixel $(full_grad 191) "$(e2e_rgb "${rows[191]}")"
+    mapfile -t got < <(printf '%s\n' "${GRAD_POINTS[@]}" | e2e_pixels)
     for ((k = 0; k < 192; k++)); do
         expected=$(e2e_rgb "${rows[k]}")
-        got=$(e2e_pixel $(full_grad "$k"))
-        if [[ $got != "$expected" ]]; then
-            ((bad++ < 5)) && e2e_log "  grad($k): expected $expected, got $got"
+        if [[ ${got[k]} != "$expected" ]]; then
+            ((bad++ < 5)) && e2e_log "  grad($k): expected $expected, got ${got[k]}"
         fi
     done
     e2e_check "the 192 gradation swatches from $2 to $3 (swatches off)" 0 "$bad"
     e2e_check_pixel "startcolor shows $2" $(full_control startcolor_edge) "$(e2e_rgb "$2")"
     e2e_check_pixel "endcolor shows $3" $(full_control endcolor_edge) "$(e2e_rgb "$3")"
 }
+
+mapfile -t GRAD_POINTS < <(for ((k = 0; k < 192; k++)); do full_grad "$k"; done)
 
 e2e_start_x --wm
 e2e_start_app "$TAVREL"

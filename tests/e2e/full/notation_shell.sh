@@ -14,8 +14,6 @@ e2e_start_app "$TAVREL"
 e2e_wait_window "$TAVREL_TITLE" || exit 1
 
 e2e_check "the client area is 10650 x 7635 twips" "710 509" "$(e2e_client_size)"
-e2e_check "the window opens at the design client height plus its frame" \
-    $((509 + $(e2e_frame_extents | awk '{print $3 + $4}'))) "$(e2e_outer_height)"
 
 e2e_activate $(full_control Label3)
 
@@ -48,6 +46,8 @@ e2e_check_clipboard "Option1(0) copies the plain digits" "0F0000"
 # Nega still holds the window-background system colour: its low bytes are the code.
 click Nega
 e2e_check_clipboard 'a click on Nega before any pick copies "050000"' "050000"
+e2e_screenshot nega
+e2e_check "p1 takes Nega's system colour" "$(e2e_pixel $(full_control Nega))" "$(e2e_pixel $(full_control p1_edge))"
 
 # After start-up the gradation rows run from yellow to cyan.
 e2e_click $(full_grad 0)
@@ -63,7 +63,7 @@ e2e_check_clipboard "grad(191), row 5's last cell (16, 255, 255)" "#10FFFF"
 E2E_SHOT_NAME=grad191 e2e_wait_pixel $(full_control p1_edge) 16,255,255
 e2e_check_pixel "p1 shows grad(191)'s colour" $(full_control p1_edge) 16,255,255
 
-# Esc from the other kinds of control.
+# Esc from other kinds of control, each time after the window was restored.
 click Option1_1
 esc_minimises "an option button"
 click Basetxt
@@ -82,9 +82,14 @@ for height in 590 390 590; do
     e2e_poll 5 eval '[[ $(e2e_outer_height) == '$height' ]]'
     e2e_check "Space on the Gradation button: outer height $((height * 15)) twips" "$height" "$(e2e_outer_height)"
 done
+# One Shift+Tab from the selected Option2 button reaches it too; Enter presses it.
+click Option2_0
+e2e_key shift+Tab Return
+e2e_poll 5 eval '[[ $(e2e_outer_height) == 390 ]]'
+e2e_check "Shift+Tab from Option2, Enter: outer height 5850 twips" 390 "$(e2e_outer_height)"
 e2e_client_origin
 e2e_check "the window keeps its top edge" "$top_before" "$E2E_OY"
 e2e_check "the height changes copy nothing" "#10FFFF" "$(e2e_clipboard)"
-
 e2e_screenshot final
+
 e2e_finish

@@ -13,6 +13,8 @@ TAVREL=${1:?usage: picking_plane.sh TAVREL_BINARY EXPECT_COLOURS [SCALE]}
 EXPECT=${2:?usage: picking_plane.sh TAVREL_BINARY EXPECT_COLOURS [SCALE]}
 at="at scale $E2E_SCALE"
 
+mapfile -t GROUP_POINTS < <(for ((k = 0; k < 112; k++)); do full_group "$k"; done)
+
 e2e_start_x --wm
 e2e_start_app env QT_SCALE_FACTOR="$E2E_SCALE" "$TAVREL"
 e2e_wait_window "$TAVREL_TITLE" || exit 1
@@ -24,7 +26,7 @@ negative_of() { printf '00%02X%02X' $((255 - $1)) $((255 - $2)); }
 
 # The picked colour, its negative and all 112 palette swatches, as the screen shows them.
 check_pick_on_screen() {
-    local x=$1 y=$2 picked negative k expected got bad=0 name="pick_${1}_${2}"
+    local x=$1 y=$2 picked negative k expected bad=0 name="pick_${1}_${2}"
     picked=$(code_of "$x" "$y")
     negative=$(negative_of "$x" "$y")
     # SelColor is painted last among the swatches the move changes: wait for it, then read all.
@@ -33,11 +35,11 @@ check_pick_on_screen() {
     e2e_check_pixel "Nega shows its negative $at" $(full_control Nega) "$(e2e_rgb "$negative")"
     e2e_check_pixel "p1 shows the copied colour $at" $(full_control p1_edge) "$(e2e_rgb "$picked")"
     mapfile -t palette < <("$EXPECT" palette "$picked" "$negative")
+    mapfile -t got < <(printf '%s\n' "${GROUP_POINTS[@]}" | e2e_pixels)
     for ((k = 0; k < 112; k++)); do
         expected=$(e2e_rgb "${palette[k]}")
-        got=$(e2e_pixel $(full_group "$k"))
-        if [[ $got != "$expected" ]]; then
-            ((bad++ < 5)) && e2e_log "  group($k): expected $expected, got $got"
+        if [[ ${got[k]} != "$expected" ]]; then
+            ((bad++ < 5)) && e2e_log "  group($k): expected $expected, got ${got[k]}"
         fi
     done
     e2e_check "the 112 palette swatches for pixel ($x, $y) $at (swatches off)" 0 "$bad"
@@ -69,21 +71,20 @@ check_pick_on_screen 128 77
 pick 255 255
 e2e_check_clipboard "the pointer on the white corner copies FFFFFF $at" "FFFFFF"
 E2E_SHOT_NAME=white e2e_wait_pixel $(full_control SelColor) 255,255,255
+mapfile -t got < <(printf '%s\n' "${GROUP_POINTS[@]}" | e2e_pixels)
 bad=0
 for ((i = 0; i < 16; i++)); do
     grey=$((255 - 17 * i))
     for k in $i $((32 + i)) $((48 + i)) $((64 + i)); do
-        [[ $(e2e_pixel $(full_group "$k")) == 255,255,255 ]] || ((bad++))
+        [[ ${got[k]} == 255,255,255 ]] || ((bad++))
     done
-    [[ $(e2e_pixel $(full_group $((16 + i)))) == 0,0,0 ]] || ((bad++))
-    [[ $(e2e_pixel $(full_group $((80 + i)))) == "$grey,$grey,$grey" ]] || ((bad++))
+    [[ ${got[16 + i]} == 0,0,0 ]] || ((bad++))
+    [[ ${got[80 + i]} == "$grey,$grey,$grey" ]] || ((bad++))
 done
-e2e_check "white over black: approximation rows white, negative row black, greys 255 - 17 i $at" 0 "$bad"
-phased=(255,255,255 204,255,255 153,255,255 102,255,255 51,255,255 0,255,255 0,255,255 0,153,255
-    0,102,255 0,51,255 0,0,255 0,0,255 0,0,153 0,0,102 0,0,51 0,0,0)
-row=""
-for ((i = 0; i < 16; i++)); do row+="$(e2e_pixel $(full_group $((96 + i)))) "; done
-e2e_check "white over black: the phased step row $at" "${phased[*]} " "$row"
+e2e_check "white over black: approximation rows white, negative row black, greys 255 - 17 i $at (swatches off)" 0 "$bad"
+phased="255,255,255 204,255,255 153,255,255 102,255,255 51,255,255 0,255,255 0,255,255 0,153,255"
+phased+=" 0,102,255 0,51,255 0,0,255 0,0,255 0,0,153 0,0,102 0,0,51 0,0,0"
+e2e_check "white over black: the phased step row $at" "$phased" "${got[*]:96:16}"
 
 if [[ $E2E_SCALE != 1 ]]; then
     # Every screen pixel across plane pixels 60 and 61 of row 90: the pointer picks the colour
@@ -106,6 +107,7 @@ fi
 # A click locks the plane: it copies the colour again, and the clipboard stops following.
 pick 40 60
 e2e_check_clipboard "plane pixel (40, 60) $at" "$(code_of 40 60)"
+e2e_set_clipboard "taken by another program"
 xdotool click 1
 e2e_check_clipboard "the locking click copies the picked colour $at" "$(code_of 40 60)"
 pick 200 10
@@ -113,6 +115,7 @@ e2e_check_clipboard_stays "locked: a move to (200, 10) leaves the clipboard $at"
 E2E_SHOT_NAME=locked e2e_wait_pixel $(full_control Nega) "$(e2e_rgb "$(negative_of 40 60)")"
 e2e_check_pixel "locked: SelColor keeps pixel (40, 60) $at" $(full_control SelColor) "$(e2e_rgb "$(code_of 40 60)")"
 # The next click unlocks; then the plane follows again.
+e2e_set_clipboard "taken by another program"
 xdotool click 1
 e2e_check_clipboard "the unlocking click copies the kept colour $at" "$(code_of 40 60)"
 pick 201 11
