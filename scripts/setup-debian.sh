@@ -24,7 +24,7 @@ packages=(
     # run: the xcb platform's cursor library and the Japanese Gothic fonts the window asks for
     libxcb-cursor0 fonts-ipafont-gothic fonts-noto-cjk
     # end-to-end tests: a private X server, window managers, input, clipboard, screenshots
-    xvfb xauth openbox icewm xdotool xclip imagemagick x11-utils
+    xvfb xauth openbox icewm xdotool xclip imagemagick x11-utils desktop-file-utils
 )
 
 missing=()
