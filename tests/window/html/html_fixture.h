@@ -4,7 +4,7 @@
 
 #include "colour/gradation.h"
 #include "full/main_form.h"
-#include "platform/fonts.h"
+#include "../window_support.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -15,34 +15,16 @@
 
 namespace html_fixture {
 
+using window_support::clipboardText;
+using window_support::kUntouched;
+
 using tavrel::ColorValue;
 using tavrel::full::MainForm;
 
-// Something the window never writes, so a test sees whether the clipboard was written.
-inline const QString kUntouched = QStringLiteral("untouched by the window");
 inline const QString kDesignText = QStringLiteral("***   Tavrel by Quibna   ***");
 
-inline QString clipboardText() { return QGuiApplication::clipboard()->text(); }
-
 // The window as the program opens it (start-up run), or in its design state.
-inline std::unique_ptr<MainForm> openForm(bool runLoad = true)
-{
-    static const bool fonts = [] {
-        tavrel::platform::registerFontSubstitutes();
-        return true;
-    }();
-    Q_UNUSED(fonts);
-    QGuiApplication::clipboard()->setText(kUntouched);
-    auto form = std::make_unique<MainForm>();
-    if (runLoad)
-        form->load();
-    form->move(40, 40);
-    form->show();
-    form->activateWindow();
-    if (!QTest::qWaitForWindowActive(form.get()))
-        qWarning("the window did not become active");
-    return form;
-}
+inline std::unique_ptr<MainForm> openForm(bool runLoad = true) { return window_support::openWindow<MainForm>(runLoad); }
 
 // A text's characters, one per element, the way the test spells them.
 inline QStringList asciiCharacters(const QString& text)
