@@ -3,6 +3,8 @@
 #pragma once
 
 #include <QRect>
+#include <QWidget>
+
 #include <cmath>
 
 namespace tavrel::platform {
@@ -15,12 +17,6 @@ inline QRect twipRect(int left, int top, int width, int height)
 {
     return QRect(px(left), px(top), px(width), px(height));
 }
-
-} // namespace tavrel::platform
-
-#include <QWidget>
-
-namespace tavrel::platform {
 
 // Place a control at its design position and size, in twips relative to its container.
 inline void place(QWidget* widget, int left, int top, int width, int height)
