@@ -91,6 +91,7 @@ private slots:
     void paletteSwatchRule();
     void gradationSwatchRule();
     void pointers();
+    void pointerShownOverSwatches();
     void captionsAndToolTips_data();
     void captionsAndToolTips();
     void clipboardDataOnTwoLines();
@@ -244,6 +245,26 @@ void TestMainForm::pointers()
     }
     for (int i = 0; i < tavrel::kGradationSize; ++i)
         QVERIFY2(c.grad[i]->cursor().shape() == Qt::ArrowCursor, qPrintable(QStringLiteral("grad(%1)").arg(i)));
+}
+
+// The swatches are drawn by one panel per frame: the pointer it shows follows the swatch under it.
+void TestMainForm::pointerShownOverSwatches()
+{
+    auto f = openForm();
+    const auto& c = f->controls();
+    auto hover = [](tavrel::platform::Swatch* s, QPoint at) {
+        movePointer(s->panel(), QPointF(s->geometry().topLeft() + at - s->panel()->pos()));
+        return s->panel()->cursor();
+    };
+    const QCursor overPalette = hover(c.group[40], QPoint(3, 3));
+    QCOMPARE(overPalette.shape(), Qt::BitmapCursor);
+    QCOMPARE(overPalette.hotSpot(), QPoint(12, 1));
+    QCOMPARE(hover(c.grad[77], QPoint(3, 3)).shape(), Qt::ArrowCursor);
+    // Between two rows of the palette frame: no swatch, the plain arrow.
+    const QPoint gap = c.group[0]->geometry().bottomLeft() + QPoint(2, 3) - c.group[0]->panel()->pos();
+    movePointer(c.group[0]->panel(), QPointF(gap));
+    QVERIFY(!c.group[0]->panel()->swatchAt(gap + c.group[0]->panel()->pos()));
+    QCOMPARE(c.group[0]->panel()->cursor().shape(), Qt::ArrowCursor);
 }
 
 void TestMainForm::captionsAndToolTips_data()
