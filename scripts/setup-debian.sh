@@ -4,9 +4,11 @@
 #
 #   scripts/setup-debian.sh build   install what is missing, build into ./build
 #   scripts/setup-debian.sh run     ... and start tavrel
-#   scripts/setup-debian.sh test    ... and run every test through CTest
+#   scripts/setup-debian.sh test    ... and run every test through CTest: first the unit and
+#                                   window tiers of a second build under AddressSanitizer and
+#                                   UndefinedBehaviorSanitizer (./build-sanitize), then all tiers
 #
-# BUILD_DIR chooses another build directory.
+# BUILD_DIR and SANITIZE_BUILD_DIR choose other build directories.
 set -euo pipefail
 
 command=${1:-build}
@@ -44,5 +46,16 @@ cmake --build "$build"
 
 case $command in
 run) exec "$build/full/tavrel" ;;
-test) ctest --test-dir "$build" --output-on-failure -j "$(nproc)" ;;
+test)
+    sanitize_build=${SANITIZE_BUILD_DIR:-$root/build-sanitize}
+    cmake -S "$root" -B "$sanitize_build" -G Ninja -DTAVREL_SANITIZE=ON
+    cmake --build "$sanitize_build"
+    # Any report fails its test: ASan and UBSan stop the program, LeakSanitizer sets the
+    # exit status. A stack frame used after its function returned is caught too.
+    ASAN_OPTIONS=detect_stack_use_after_return=1:detect_leaks=1:strict_init_order=1:check_initialization_order=1 \
+        LSAN_OPTIONS=suppressions=$root/tests/sanitizers/lsan.supp:print_suppressions=0 \
+        UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+        ctest --test-dir "$sanitize_build" -L '^(unit|window)$' --output-on-failure -j "$(nproc)"
+    ctest --test-dir "$build" --output-on-failure -j "$(nproc)"
+    ;;
 esac

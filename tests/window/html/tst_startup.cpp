@@ -62,15 +62,18 @@ void StartupTest::buildsTwiceThenWhitensTheBackground()
     auto f = std::make_unique<MainForm>();
     const auto& h = f->htmlControls;
     QGuiApplication::clipboard()->setText(kUntouched);
+    // The connections capture locals, so they must end with this function: the clipboard
+    // outlives it and changes again in the next test.
+    QObject scope;
     int emptied = 0;
     QStringList backgroundsWhileBuilding;
-    connect(h.Code_txt, &QPlainTextEdit::textChanged, this, [&] {
+    connect(h.Code_txt, &QPlainTextEdit::textChanged, &scope, [&] {
         if (h.Code_txt->text().isEmpty())
             ++emptied;
         backgroundsWhileBuilding << hex(h.View->backColor());
     });
     int clipboardWrites = 0;
-    connect(QGuiApplication::clipboard(), &QClipboard::dataChanged, this, [&] { ++clipboardWrites; });
+    connect(QGuiApplication::clipboard(), &QClipboard::dataChanged, &scope, [&] { ++clipboardWrites; });
 
     f->load();
 
