@@ -10,6 +10,7 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <utility>
 
 namespace tavrel::platform {
 
@@ -46,14 +47,22 @@ std::optional<QPainter::CompositionMode> compositionFor(std::int16_t mode)
     return modes.at(static_cast<std::size_t>(mode - 1));
 }
 
-// The pixel index of a twip coordinate, kept within one pixel outside the image so
-// that far-off coordinates cannot overflow an int.
-int pixelIndex(double twips, double twipsPerPixel, int size)
+// The pixel index of a twip coordinate. Kept as a real number: far-off coordinates
+// would overflow an int, and clamping before the pen widens the box would pull a box
+// that lies outside the image onto its edge.
+double pixelIndex(double twips, double twipsPerPixel)
 {
     if (std::isnan(twips))
         throw std::invalid_argument("fillBox: a corner is not a number");
-    const double index = std::floor(twips / twipsPerPixel);
-    return static_cast<int>(std::clamp(index, -1.0, static_cast<double>(size)));
+    return std::floor(twips / twipsPerPixel);
+}
+
+// A pixel range, widened, clipped to 0..size-1 (nothing when it misses).
+std::optional<std::pair<int, int>> clipped(double first, double last, int size)
+{
+    if (last < 0 || first >= size)
+        return std::nullopt;
+    return std::pair{static_cast<int>(std::max(first, 0.0)), static_cast<int>(std::min(last, size - 1.0))};
 }
 
 } // namespace
@@ -99,18 +108,16 @@ void DrawingForm::fillBox(float x1, float y1, float x2, float y2, ColorValue col
     if (!composition)
         return;
 
-    const int w = image_.width();
-    const int h = image_.height();
     const int grow = drawWidth_ - 1;
     const int before = grow / 2;
     const int after = grow - before;
-    const int left = pixelIndex(std::min(x1, x2), twipsPerPixel_, w) - before;
-    const int right = pixelIndex(std::max(x1, x2), twipsPerPixel_, w) + after;
-    const int top = pixelIndex(std::min(y1, y2), twipsPerPixel_, h) - before;
-    const int bottom = pixelIndex(std::max(y1, y2), twipsPerPixel_, h) + after;
-    const QRect box = QRect(QPoint(left, top), QPoint(right, bottom)) & image_.rect();
-    if (box.isEmpty())
+    const auto columns = clipped(pixelIndex(std::min(x1, x2), twipsPerPixel_) - before,
+                                 pixelIndex(std::max(x1, x2), twipsPerPixel_) + after, image_.width());
+    const auto rows = clipped(pixelIndex(std::min(y1, y2), twipsPerPixel_) - before,
+                              pixelIndex(std::max(y1, y2), twipsPerPixel_) + after, image_.height());
+    if (!columns || !rows)
         return;
+    const QRect box(QPoint(columns->first, rows->first), QPoint(columns->second, rows->second));
 
     QPainter painter(&image_);
     painter.setCompositionMode(*composition);

@@ -118,6 +118,12 @@ void TestDrawingForm::boxCoverage_data()
     QTest::newRow("entirely outside") << corners(-100, -100, -20, -20) << 1 << QRect();
     QTest::newRow("DrawWidth 2 widens by one pixel") << corners(30, 30, 30, 30) << 2 << pixels(2, 2, 3, 3);
     QTest::newRow("DrawWidth 3 widens around the box") << corners(30, 30, 45, 30) << 3 << pixels(1, 1, 4, 3);
+    // A wide pen reaches only as far as the box does: widened first, clipped after.
+    QTest::newRow("wide pen, far left of the image") << corners(-3000, 30, -1500, 60) << 9 << QRect();
+    QTest::newRow("wide pen, far below the image") << corners(30, 1e9, 60, 2e9) << 9 << QRect();
+    QTest::newRow("wide pen, far off every edge") << corners(-1e9, -1e9, -1e8, -1e8) << 32767 << QRect();
+    QTest::newRow("wide pen reaching in from the left") << corners(-60, 30, -45, 30) << 9 << pixels(0, 0, 1, 6);
+    QTest::newRow("wide pen reaching in from the right") << corners(180, 30, 195, 30) << 9 << pixels(8, 0, 9, 6);
 }
 
 void TestDrawingForm::boxCoverage()
