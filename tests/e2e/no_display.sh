@@ -4,8 +4,8 @@
 # Usage: no_display.sh TAVREL_BINARY TAVRELET_BINARY
 source "$(dirname "$0")/lib.sh"
 
-# A display number that no server answers: the first free one from 90 up.
-unused=90
+# A display number that no server answers; the private servers of other tests count up from 0.
+unused=4000
 while [[ -e /tmp/.X11-unix/X$unused || -e /tmp/.X$unused-lock ]]; do unused=$((unused + 1)); done
 
 for binary in "$@"; do
