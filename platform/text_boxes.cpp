@@ -14,6 +14,7 @@
 #include <QTextLayout>
 
 #include <algorithm>
+#include <limits>
 
 namespace tavrel::platform {
 
@@ -54,6 +55,9 @@ int characterCount(QStringView text)
 
 TextBox::TextBox(QWidget* parent) : QLineEdit(parent)
 {
+    // The line edit's default limit cuts a longer paste at a UTF-16 unit, even inside a
+    // character; the base text has no limit of its own.
+    setMaxLength(std::numeric_limits<int>::max());
     connect(this, &QLineEdit::textChanged, this, [this] { stale_ = true; });
 }
 

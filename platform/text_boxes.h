@@ -21,9 +21,9 @@ namespace tavrel::platform {
 std::vector<int> characterBounds(QStringView text);
 int characterCount(QStringView text);
 
-// A single-line text box whose validate runs whenever the focus moves from it to another
-// control of the window (Tab or mouse), changed or not; not when the window itself loses
-// activation or a menu opens over it.
+// A single-line text box without a length limit of its own, whose validate runs whenever
+// the focus moves from it to another control of the window (Tab or mouse), changed or not;
+// not when the window itself loses activation or a menu opens over it.
 class TextBox : public QLineEdit {
     Q_OBJECT
 public:
