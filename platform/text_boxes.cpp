@@ -1,5 +1,7 @@
 #include "text_boxes.h"
 
+#include "pointer_hold.h"
+
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFocusEvent>
@@ -15,6 +17,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <optional>
 
 namespace tavrel::platform {
 
@@ -99,6 +102,11 @@ void TextBox::focusOutEvent(QFocusEvent* event)
     const QWidget* next = QApplication::focusWidget();
     if (!next || next->window() != window())
         return;
+    // A press that moved the focus reaches its control only after this returns; what the
+    // pointer does while validate yields waits for it.
+    std::optional<PointerHold::Scope> hold;
+    if (event->reason() == Qt::MouseFocusReason)
+        hold.emplace(this);
     bool cancel = false;
     emit validate(cancel);
 }
