@@ -1,5 +1,7 @@
 #include "text_boxes.h"
 
+#include "pointer_hold.h"
+
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFocusEvent>
@@ -14,6 +16,8 @@
 #include <QTextLayout>
 
 #include <algorithm>
+#include <limits>
+#include <optional>
 
 namespace tavrel::platform {
 
@@ -54,6 +58,9 @@ int characterCount(QStringView text)
 
 TextBox::TextBox(QWidget* parent) : QLineEdit(parent)
 {
+    // The line edit's default limit cuts a longer paste at a UTF-16 unit, even inside a
+    // character; the base text has no limit of its own.
+    setMaxLength(std::numeric_limits<int>::max());
     connect(this, &QLineEdit::textChanged, this, [this] { stale_ = true; });
 }
 
@@ -95,6 +102,11 @@ void TextBox::focusOutEvent(QFocusEvent* event)
     const QWidget* next = QApplication::focusWidget();
     if (!next || next->window() != window())
         return;
+    // A press that moved the focus reaches its control only after this returns; what the
+    // pointer does while validate yields waits for it.
+    std::optional<PointerHold::Scope> hold;
+    if (event->reason() == Qt::MouseFocusReason)
+        hold.emplace(this);
     bool cancel = false;
     emit validate(cancel);
 }

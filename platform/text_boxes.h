@@ -21,9 +21,11 @@ namespace tavrel::platform {
 std::vector<int> characterBounds(QStringView text);
 int characterCount(QStringView text);
 
-// A single-line text box whose validate runs whenever the focus moves from it to another
-// control of the window (Tab or mouse), changed or not; not when the window itself loses
-// activation or a menu opens over it.
+// A single-line text box without a length limit of its own, whose validate runs whenever
+// the focus moves from it to another control of the window (Tab or mouse), changed or not;
+// not when the window itself loses activation or a menu opens over it. When a mouse press
+// moved the focus, the click does what it does after validate has returned, however long
+// validate yields: the pointer events that come meanwhile wait for it.
 class TextBox : public QLineEdit {
     Q_OBJECT
 public:

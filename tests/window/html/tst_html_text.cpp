@@ -15,6 +15,8 @@ private slots:
     void generation_data();
     void generation();
     void patternWithoutARow();
+    void longPastedText_data();
+    void longPastedText();
     void patternFourThenNewStartColour();
     void leavingBaseText_data();
     void leavingBaseText();
@@ -103,6 +105,61 @@ void HtmlTextTest::patternFourThenNewStartColour()
     QVERIFY(h.Option2[3]->isChecked());
     QCOMPARE(h.Code_txt->text(), expectedHtml(*f, 3, asciiCharacters(kDesignText)));
     QVERIFY(h.Code_txt->text().startsWith(element(picked, "*")));
+}
+
+namespace {
+
+// n copies of a character, as the elements spell them.
+QStringList repeated(const QString& character, int n)
+{
+    QStringList out;
+    out.reserve(n);
+    for (int i = 0; i < n; ++i)
+        out << character;
+    return out;
+}
+
+} // namespace
+
+void HtmlTextTest::longPastedText_data()
+{
+    QTest::addColumn<QStringList>("characters");
+    // The line edit's own limit (32,767 UTF-16 units) fell inside a character in the first two.
+    QTest::newRow("20,000 emoji, 40,000 units") << repeated(QStringLiteral("\U0001F600"), 20000);
+    QTest::newRow("9,000 skin-toned emoji, 36,000 units")
+        << repeated(QStringLiteral("\U0001F44D\U0001F3FD"), 9000);
+    QTest::newRow("40,000 letters") << repeated(QStringLiteral("x"), 40000);
+}
+
+void HtmlTextTest::longPastedText()
+{
+    QFETCH(QStringList, characters);
+    auto f = openForm();
+    const auto& h = f->htmlControls;
+    const QString text = characters.join(QString());
+    QVERIFY(text.size() > 32767);
+
+    // A paste through the clipboard over the selected design text, then one more typed at
+    // the end, then Tab out of the box.
+    QGuiApplication::clipboard()->setText(text);
+    h.Basetxt->setFocus(Qt::TabFocusReason);
+    QTest::keySequence(h.Basetxt, QKeySequence::SelectAll);
+    QTest::keySequence(h.Basetxt, QKeySequence::Paste);
+    QTest::keyClick(h.Basetxt, Qt::Key_End);
+    QTest::keyClicks(h.Basetxt, QStringLiteral("!"));
+    QCOMPARE(h.Basetxt->text().size(), text.size() + 1);
+    QTest::keyClick(h.Basetxt, Qt::Key_Tab);
+
+    const QString expected = expectedHtml(*f, 0, characters + QStringList{"!"});
+    QCOMPARE(h.Code_txt->text().size(), expected.size());
+    QVERIFY(h.Code_txt->text() == expected); // over a million characters: no dump on failure
+    QVERIFY(h.Code_txt->text().isValidUtf16());
+    QCOMPARE(h.View->characterCount(), int(characters.size()) + 1);
+
+    const QPoint copy = h.Command2->mapTo(f.get(), h.Command2->rect().center());
+    QTest::mouseClick(f->windowHandle(), Qt::LeftButton, {}, copy);
+    QCOMPARE(clipboardText().size(), expected.size());
+    QVERIFY(clipboardText() == expected);
 }
 
 // The reasons of the focus-outs a control received.
