@@ -104,7 +104,9 @@ protected:
 };
 
 // An option button: Value is -1 when selected, 0 otherwise. Only the selected button of
-// a group is a Tab stop, so a group is one stop in the focus order.
+// a group is a Tab stop, so a group is one stop in the focus order. Option buttons and
+// check boxes take a click anywhere in their place, as on the desktop, not only on the
+// indicator and caption.
 class OptionButton : public QRadioButton {
     Q_OBJECT
 public:
@@ -114,6 +116,9 @@ public:
     void setValue(bool selected) { setChecked(selected); }
     QString tag() const { return tag_; }
     void setTag(const QString& tag) { tag_ = tag; }
+
+protected:
+    bool hitButton(const QPoint& pos) const override { return rect().contains(pos); }
 
 private:
     void updateTabStop();
@@ -126,6 +131,9 @@ class CheckBox : public QCheckBox {
 public:
     explicit CheckBox(const QString& caption, QWidget* parent = nullptr);
     std::int16_t value() const { return isChecked() ? 1 : 0; }
+
+protected:
+    bool hitButton(const QPoint& pos) const override { return rect().contains(pos); }
 };
 
 // A command button: never default, pressed with Space or Enter while focused.
