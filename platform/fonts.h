@@ -13,6 +13,8 @@ inline const QString kUiGothic = QStringLiteral("MS UI Gothic");
 // Call once at start, after the application object exists.
 void useDesignFonts();
 
+// A design font: the family the design names, for which the substitutes stand in. Bold text
+// takes a face with a bold of its own, at the size that gives it the design's widths.
 QFont designFont(const QString& family, double points, bool bold = false);
 
 } // namespace tavrel::platform
