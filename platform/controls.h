@@ -37,9 +37,14 @@ public:
     void setCaption(const QString& labelText);
 
     void setTransparent(bool on);
+    bool transparent() const { return transparent_; }
     void setBorder(bool on);
     void setAlignment(Qt::Alignment alignment);
     void setWordWrap(bool on);
+
+    // Where the caption is drawn (inside the border) and the flags it is drawn with.
+    QRect captionRect() const;
+    int captionFlags() const;
 
     // Left edge in the window's pixels.
     void setLeft(int pixels) { move(pixels, y()); }
@@ -156,6 +161,9 @@ class Frame : public QGroupBox {
     Q_OBJECT
 public:
     explicit Frame(const QString& caption, QWidget* parent = nullptr);
+
+    // The start of the caption's baseline.
+    QPoint captionOrigin() const;
 
 protected:
     // The caption sits on the etched line, as a desktop frame draws it, so the controls
