@@ -86,7 +86,7 @@ int main(int argc, char** argv)
             rounds = std::max(1, std::atoi(argv[++i]));
 
     QApplication app(argc, argv);
-    tavrel::platform::registerFontSubstitutes();
+    tavrel::platform::useDesignFonts();
     tavrel::full::MainForm form;
     form.load();
     form.show();

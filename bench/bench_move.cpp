@@ -10,6 +10,7 @@
 // bench/run-benchmarks.sh does both.
 
 #include "full/main_form.h"
+#include "platform/fonts.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -121,6 +122,7 @@ int main(int argc, char** argv)
     }
 
     QApplication app(argc, argv);
+    tavrel::platform::useDesignFonts();
     const QString platform = QGuiApplication::platformName();
     QClipboard* clipboard = QGuiApplication::clipboard();
 

@@ -147,6 +147,10 @@ void MainForm::buildLayout()
     h.Basetxt->setText(QStringLiteral("***   Tavrel by Quibna   ***"));
     h.Basetxt->setFont(designFont(kPGothic, 9.75));
     h.Basetxt->setToolTip(QStringLiteral("Base Text"));
+    // The box starts 8 pixels down the label, less than its caption's height: the caption is
+    // drawn over the box's top edge rather than under it, and the pointer reaches the box.
+    h.Label6->raise();
+    h.Label6->setAttribute(Qt::WA_TransparentForMouseEvents);
     h.View = new platform::RichPreview(this);
     place(h.View, 3960, 5520, 4335, 375);
     h.View->setFont(designFont(kPGothic, 11.25, true));

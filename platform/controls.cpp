@@ -7,6 +7,8 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include <algorithm>
+
 namespace tavrel::platform {
 
 QString shownCaption(const QString& labelText)
@@ -76,24 +78,29 @@ void Label::setWordWrap(bool on)
     update();
 }
 
+QRect Label::captionRect() const
+{
+    return border_ ? rect().adjusted(1, 1, -1, -1) : rect();
+}
+
+int Label::captionFlags() const
+{
+    return int(alignment_) | (wordWrap_ ? int(Qt::TextWordWrap) : 0);
+}
+
 void Label::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
-    QRect r = rect();
     if (!transparent_)
-        p.fillRect(r, toQColor(back_, palette(), ColourRole::Back));
+        p.fillRect(rect(), toQColor(back_, palette(), ColourRole::Back));
     if (border_) {
         p.setPen(QColor(0, 0, 0));
-        p.drawRect(r.adjusted(0, 0, -1, -1));
-        r.adjust(1, 1, -1, -1);
+        p.drawRect(rect().adjusted(0, 0, -1, -1));
     }
     if (!shown_.trimmed().isEmpty()) {
         p.setPen(toQColor(fore_, palette(), ColourRole::Fore));
         p.setFont(font());
-        int flags = int(alignment_);
-        if (wordWrap_)
-            flags |= Qt::TextWordWrap;
-        p.drawText(r, flags, shown_);
+        p.drawText(captionRect(), captionFlags(), shown_);
     }
 }
 
@@ -210,6 +217,31 @@ Frame::Frame(const QString& caption, QWidget* parent) : QGroupBox(caption, paren
     setFocusPolicy(Qt::NoFocus);
 }
 
+namespace {
+
+constexpr int kFrameCaptionLeft = 8;
+constexpr int kFrameCaptionGap = 2;
+
+} // namespace
+
+QPoint Frame::captionOrigin() const
+{
+    const QString caption = shownCaption(title());
+    const QFontMetrics metrics(font());
+    const QRect ink = metrics.tightBoundingRect(caption);
+    const int left = kFrameCaptionLeft;
+    const int right = left + metrics.horizontalAdvance(caption);
+    // The caption hangs from the top edge, unless its descenders would reach under a control
+    // placed just below that edge: then it rises, never above the top.
+    int baseline = metrics.ascent();
+    for (const QWidget* child : findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        const QRect g = child->geometry();
+        if (child->isVisibleTo(this) && g.left() < right && g.right() >= left)
+            baseline = std::min(baseline, g.top() - (ink.bottom() + 1));
+    }
+    return QPoint(left, std::max(baseline, -ink.top()));
+}
+
 void Frame::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
@@ -223,10 +255,12 @@ void Frame::paintEvent(QPaintEvent*)
     const QString caption = shownCaption(title());
     if (caption.isEmpty())
         return;
-    const QRect text(6, 0, metrics.horizontalAdvance(caption) + 4, metrics.height());
-    p.fillRect(text, palette().color(QPalette::Window));
+    const QPoint origin = captionOrigin();
+    p.fillRect(QRect(origin.x() - kFrameCaptionGap, 0, metrics.horizontalAdvance(caption) + 2 * kFrameCaptionGap,
+                     lineY + 2),
+               palette().color(QPalette::Window));
     p.setPen(palette().color(QPalette::WindowText));
-    p.drawText(text, Qt::AlignCenter, caption);
+    p.drawText(origin, caption);
 }
 
 Line::Line(QPoint from, QPoint to, Tone tone, QWidget* parent) : QWidget(parent), from_(from), to_(to), tone_(tone)

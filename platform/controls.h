@@ -37,9 +37,14 @@ public:
     void setCaption(const QString& labelText);
 
     void setTransparent(bool on);
+    bool transparent() const { return transparent_; }
     void setBorder(bool on);
     void setAlignment(Qt::Alignment alignment);
     void setWordWrap(bool on);
+
+    // Where the caption is drawn (inside the border) and the flags it is drawn with.
+    QRect captionRect() const;
+    int captionFlags() const;
 
     // Left edge in the window's pixels.
     void setLeft(int pixels) { move(pixels, y()); }
@@ -104,7 +109,9 @@ protected:
 };
 
 // An option button: Value is -1 when selected, 0 otherwise. Only the selected button of
-// a group is a Tab stop, so a group is one stop in the focus order.
+// a group is a Tab stop, so a group is one stop in the focus order. Option buttons and
+// check boxes take a click anywhere in their place, as on the desktop, not only on the
+// indicator and caption.
 class OptionButton : public QRadioButton {
     Q_OBJECT
 public:
@@ -114,6 +121,9 @@ public:
     void setValue(bool selected) { setChecked(selected); }
     QString tag() const { return tag_; }
     void setTag(const QString& tag) { tag_ = tag; }
+
+protected:
+    bool hitButton(const QPoint& pos) const override { return rect().contains(pos); }
 
 private:
     void updateTabStop();
@@ -126,6 +136,9 @@ class CheckBox : public QCheckBox {
 public:
     explicit CheckBox(const QString& caption, QWidget* parent = nullptr);
     std::int16_t value() const { return isChecked() ? 1 : 0; }
+
+protected:
+    bool hitButton(const QPoint& pos) const override { return rect().contains(pos); }
 };
 
 // A command button: never default, pressed with Space or Enter while focused.
@@ -148,6 +161,9 @@ class Frame : public QGroupBox {
     Q_OBJECT
 public:
     explicit Frame(const QString& caption, QWidget* parent = nullptr);
+
+    // The start of the caption's baseline.
+    QPoint captionOrigin() const;
 
 protected:
     // The caption sits on the etched line, as a desktop frame draws it, so the controls

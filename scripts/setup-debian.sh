@@ -24,7 +24,8 @@ packages=(
     # build
     cmake ninja-build g++ qt6-base-dev libgl1-mesa-dev libxcb1-dev
     # run: the xcb platform's cursor library and the Japanese Gothic fonts the window asks for
-    libxcb-cursor0 fonts-ipafont-gothic fonts-noto-cjk
+    # (Mona has the design fonts' character widths; Noto Sans CJK brings a real bold)
+    libxcb-cursor0 fonts-mona fonts-ipafont-gothic fonts-noto-cjk
     # end-to-end tests: a private X server, window managers, input, clipboard, screenshots
     xvfb xauth openbox icewm xdotool xclip imagemagick x11-utils desktop-file-utils
 )

@@ -38,11 +38,8 @@ inline const QString kUntouched = QStringLiteral("untouched by the window");
 template <class Form>
 std::unique_ptr<Form> openWindow(bool runLoad)
 {
-    static const bool fonts = [] {
-        tavrel::platform::registerFontSubstitutes();
-        return true;
-    }();
-    Q_UNUSED(fonts);
+    // The fonts and controls the programs set up, so what a test measures is what the user sees.
+    tavrel::platform::useDesignFonts();
     QGuiApplication::clipboard()->setText(kUntouched);
     auto form = std::make_unique<Form>();
     if (runLoad)

@@ -53,7 +53,8 @@ void StartupTest::opensInItsDefinedState()
     QCOMPARE(h.View->text(), kDesignText);
     QCOMPARE(hexes(previewColours(*f)), hexes(expectedColours(*f, 0, 28)));
     QCOMPARE(hex(h.View->backColor()), hex(kWhite));
-    QCOMPARE(h.View->contentFont().pointSizeF(), 11.5);
+    // The design's 11.5 points bold, in the face that stands in for it.
+    QCOMPARE(h.View->contentFont(), tavrel::platform::designFont(tavrel::platform::kPGothic, 11.5, true));
     QVERIFY(h.View->contentFont().bold());
 }
 
