@@ -82,6 +82,12 @@ public:
         }
     }
 
+    void click(Qt::MouseButton button)
+    {
+        press(button);
+        release(button);
+    }
+
     // A window opens with no button held and the pointer elsewhere on the screen, over a
     // window of no concern to the test (Qt drops a move to where the pointer already is).
     static void reset()
@@ -142,11 +148,15 @@ private:
     QPoint origin_;
 };
 
-// The device pixel that holds a control's logical point.
+// The device pixel that holds a logical point of a window, or of a control.
+inline QPoint devicePixelAt(QPointF logical, qreal ratio)
+{
+    const QPointF d = logical * ratio;
+    return QPoint(int(std::floor(d.x() + 1e-9)), int(std::floor(d.y() + 1e-9)));
+}
 inline QPoint devicePixelOf(QWidget* widget, QPointF pos)
 {
-    const QPointF logical = widget->mapTo(widget->window(), pos) * WindowSystemPointer::ratioOf(widget->window());
-    return QPoint(int(std::floor(logical.x() + 1e-9)), int(std::floor(logical.y() + 1e-9)));
+    return devicePixelAt(widget->mapTo(widget->window(), pos), WindowSystemPointer::ratioOf(widget->window()));
 }
 
 // The pointer moved onto a control's point, where the window system puts it.
