@@ -55,7 +55,6 @@ public:
 
     static qreal ratioOf(QWidget* window) { return window->windowHandle()->devicePixelRatio(); }
     qreal ratio() const { return window_->devicePixelRatio(); }
-    QPoint position() const { return state().at; }
 
     void moveTo(QPoint device)
     {
