@@ -116,8 +116,12 @@ const QImage& PictureBox::deviceImage(qreal ratio)
     const std::vector<int> rows = along(image_.height());
     deviceImage_ = QImage(int(columns.size()), int(rows.size()), QImage::Format_RGB32);
     for (std::size_t y = 0; y < rows.size(); ++y) {
-        const auto* from = reinterpret_cast<const QRgb*>(image_.constScanLine(rows[y]));
         auto* to = reinterpret_cast<QRgb*>(deviceImage_.scanLine(int(y)));
+        if (y > 0 && rows[y] == rows[y - 1]) {
+            std::copy_n(reinterpret_cast<const QRgb*>(deviceImage_.constScanLine(int(y - 1))), columns.size(), to);
+            continue;
+        }
+        const auto* from = reinterpret_cast<const QRgb*>(image_.constScanLine(rows[y]));
         for (std::size_t x = 0; x < columns.size(); ++x)
             to[x] = from[columns[x]];
     }
