@@ -137,7 +137,8 @@ int main(int argc, char** argv)
     QTest::qWait(50);
 
     const auto& c = form.controls();
-    QWindow* window = form.windowHandle();
+    // The plane takes the pointer in a window of its own, where the window system sends it.
+    QWindow* window = c.tavrel->windowHandle();
     PaintCounter counter;
     c.SelColor->installEventFilter(&counter);
 
@@ -150,10 +151,9 @@ int main(int argc, char** argv)
     int move = 0;
     int bare = 0;
     auto moveOnce = [&] {
-        const QPoint at = c.tavrel->mapTo(&form, planePixel(move++));
-        // The system's input path: QGuiApplication, QWidgetWindow, the plane's handler,
-        // then processEvents paints what the move changed and flushes it to the screen.
-        QTest::mouseMove(window, at);
+        // The system's input path: QGuiApplication, the plane's QWidgetWindow, the plane's
+        // handler, then processEvents paints what the move changed and flushes it.
+        QTest::mouseMove(window, planePixel(move++));
     };
     auto writeOnce = [&] { clipboard->setText(bareTexts[bare++ % bareTexts.size()]); };
 

@@ -13,6 +13,7 @@ void buildPickingPlane(PickerControls& c, QWidget* form, const QRect& plane, con
     c.tavrel->setBackColor(platform::kBlack);
     c.tavrel->setMouseIcon(platform::crossHairCursor());
     c.tavrel->setToolTip(QStringLiteral("Click to Lock"));
+    c.tavrel->takePointerInOwnWindow();
     for (int i = 0; i < 3; ++i) {
         auto* holder = new platform::PictureBox(form);
         holder->setGeometry(QRect(platform::px(holders[i].x()), platform::px(holders[i].y()), plane.width(),

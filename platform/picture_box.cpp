@@ -1,9 +1,12 @@
 #include "picture_box.h"
 
+#include <QCoreApplication>
 #include <QMouseEvent>
 #include <QPainter>
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace tavrel::platform {
 
@@ -33,6 +36,13 @@ std::int16_t shiftOf(Qt::KeyboardModifiers modifiers)
     return s;
 }
 
+// The device pixel that holds a logical position. A position the platform made from a whole
+// device pixel (native / ratio) can come out a rounding error short of it.
+int devicePixelAt(qreal logical, qreal ratio)
+{
+    return int(std::floor(logical * ratio + 1e-6));
+}
+
 } // namespace
 
 PictureBox::PictureBox(QWidget* parent) : QWidget(parent)
@@ -45,6 +55,7 @@ PictureBox::PictureBox(QWidget* parent) : QWidget(parent)
 void PictureBox::setPicture(const QImage& picture)
 {
     image_ = picture.convertToFormat(QImage::Format_RGB32);
+    deviceImage_ = QImage();
     update();
 }
 
@@ -69,6 +80,7 @@ void PictureBox::xorFilledBox(int x1, int y1, int x2, int y2, ColorValue colour)
         for (int x = box.left(); x <= box.right(); ++x)
             line[x] ^= bits;
     }
+    deviceImage_ = QImage();
     update();
 }
 
@@ -82,46 +94,138 @@ void PictureBox::paintEvent(QPaintEvent* event)
 {
     QPainter p(this);
     p.fillRect(event->rect(), toQColor(back_, palette(), ColourRole::Back));
-    if (!image_.isNull())
-        p.drawImage(QPoint(0, 0), image_);
+    if (image_.isNull())
+        return;
+    const qreal ratio = p.device()->devicePixelRatio();
+    p.drawImage(QPoint(0, 0), ratio == 1.0 ? image_ : deviceImage(ratio));
 }
 
-QPointF PictureBox::pointerPosition(const QMouseEvent* event) const
+const QImage& PictureBox::deviceImage(qreal ratio)
 {
-    // Qt hands a widget its position rounded to whole logical pixels; on a scaled screen
-    // that is up to half a pixel off. The window's exact position comes along as the scene
-    // position. An event made for this widget alone carries the widget's position in both,
-    // which the distance tells apart.
-    QPointF logical = event->position();
-    if (window()) {
-        const QPointF exact = event->scenePosition() - QPointF(mapTo(window(), QPoint(0, 0)));
-        if ((exact - logical).manhattanLength() <= 1.0)
-            logical = exact;
+    if (!deviceImage_.isNull() && deviceImage_.devicePixelRatio() == ratio)
+        return deviceImage_;
+    // Device pixel d shows the picture's pixel at logical position d / ratio, the same
+    // rule a pointer on it reads by.
+    const auto along = [ratio](int logicalSize) {
+        std::vector<int> source(std::size_t(std::ceil(logicalSize * ratio - 1e-6)));
+        for (std::size_t d = 0; d < source.size(); ++d)
+            source[d] = std::min(int(std::floor(double(d) / ratio)), logicalSize - 1);
+        return source;
+    };
+    const std::vector<int> columns = along(image_.width());
+    const std::vector<int> rows = along(image_.height());
+    deviceImage_ = QImage(int(columns.size()), int(rows.size()), QImage::Format_RGB32);
+    for (std::size_t y = 0; y < rows.size(); ++y) {
+        auto* to = reinterpret_cast<QRgb*>(deviceImage_.scanLine(int(y)));
+        if (y > 0 && rows[y] == rows[y - 1]) {
+            std::copy_n(reinterpret_cast<const QRgb*>(deviceImage_.constScanLine(int(y - 1))), columns.size(), to);
+            continue;
+        }
+        const auto* from = reinterpret_cast<const QRgb*>(image_.constScanLine(rows[y]));
+        for (std::size_t x = 0; x < columns.size(); ++x)
+            to[x] = from[columns[x]];
     }
-    return logical;
+    deviceImage_.setDevicePixelRatio(ratio);
+    return deviceImage_;
 }
 
+void PictureBox::takePointerInOwnWindow()
+{
+    // Without this, every sibling of a native widget becomes native as well.
+    QCoreApplication::setAttribute(Qt::AA_DontCreateNativeWidgetSiblings);
+    setAttribute(Qt::WA_NativeWindow);
+    ownWindow_ = true;
+    // Qt would focus the box on any press it hands the box, also one beside it; the box
+    // takes the focus itself on a press that reaches its own window.
+    setFocusPolicy(Qt::TabFocus);
+    watchOwnWindow();
+}
+
+void PictureBox::watchOwnWindow()
+{
+    QWindow* window = ownWindow_ ? windowHandle() : nullptr;
+    if (!window || window == watched_)
+        return;
+    if (watched_)
+        watched_->removeEventFilter(this);
+    watched_ = window;
+    watched_->installEventFilter(this);
+}
+
+bool PictureBox::event(QEvent* event)
+{
+    if (event->type() == QEvent::WinIdChange)
+        watchOwnWindow();
+    return QWidget::event(event);
+}
+
+bool PictureBox::eventFilter(QObject* watched, QEvent* event)
+{
+    // The window-level event, before Qt hands it on: its position is exact. The widget's
+    // copy is rounded, and its scene position can be overwritten by the enter event Qt
+    // sends on the way.
+    if (watched == watched_) {
+        switch (event->type()) {
+        case QEvent::MouseMove:
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonRelease: {
+            const auto* mouse = static_cast<const QMouseEvent*>(event);
+            pointerEvent(mouse, mouse->position());
+            break;
+        }
+        default:
+            break;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void PictureBox::pointerEvent(const QMouseEvent* event, QPointF pos)
+{
+    const qreal ratio = devicePixelRatioF();
+    const QPointF at(devicePixelAt(pos.x(), ratio) / ratio, devicePixelAt(pos.y(), ratio) / ratio);
+    const std::int16_t shift = shiftOf(event->modifiers());
+    switch (event->type()) {
+    case QEvent::MouseMove:
+        emit mouseMove(buttonsOf(event->buttons()), shift, float(at.x()), float(at.y()));
+        break;
+    case QEvent::MouseButtonPress:
+        setFocus(Qt::MouseFocusReason);
+        pressed_ = true;
+        emit mouseDown(buttonsOf(event->button()), shift, float(at.x()), float(at.y()));
+        break;
+    case QEvent::MouseButtonRelease: {
+        const bool click = pressed_ && at.x() >= 0 && at.y() >= 0 && at.x() < width() && at.y() < height();
+        if (event->buttons() == Qt::NoButton)
+            pressed_ = false;
+        if (click && event->button() == Qt::LeftButton)
+            emit clicked();
+        break;
+    }
+    default:
+        break;
+    }
+}
+
+// With a window of its own, the box has handled the pointer where that window got it;
+// what reaches the widget besides came through the top-level window, rounded onto the box
+// from a device pixel beside it.
 void PictureBox::mouseMoveEvent(QMouseEvent* event)
 {
-    const QPointF pos = pointerPosition(event);
-    emit mouseMove(buttonsOf(event->buttons()), shiftOf(event->modifiers()), float(pos.x()), float(pos.y()));
+    if (!ownWindow_)
+        pointerEvent(event, event->position());
 }
 
 void PictureBox::mousePressEvent(QMouseEvent* event)
 {
-    setFocus(Qt::MouseFocusReason);
-    pressed_ = true;
-    const QPointF pos = pointerPosition(event);
-    emit mouseDown(buttonsOf(event->button()), shiftOf(event->modifiers()), float(pos.x()), float(pos.y()));
+    if (!ownWindow_)
+        pointerEvent(event, event->position());
 }
 
 void PictureBox::mouseReleaseEvent(QMouseEvent* event)
 {
-    const bool click = pressed_ && rect().contains(event->position().toPoint());
-    if (event->buttons() == Qt::NoButton)
-        pressed_ = false;
-    if (click && event->button() == Qt::LeftButton)
-        emit clicked();
+    if (!ownWindow_)
+        pointerEvent(event, event->position());
 }
 
 } // namespace tavrel::platform

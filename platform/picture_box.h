@@ -1,10 +1,17 @@
 // A picture box in pixel units with a persistent image: what is drawn on it stays and is
 // what a pixel read returns. Positions are the window's logical pixels.
+//
+// On a scaled screen each device pixel shows the picture's pixel at the device pixel's
+// logical position (its top-left corner), and a pointer on that device pixel reads the
+// same pixel: the box draws its picture at device resolution itself rather than leave the
+// choice to the painter's scaling.
 #pragma once
 
 #include "colours.h"
 
 #include <QImage>
+#include <QPointer>
+#include <QWindow>
 #include <QWidget>
 
 #include <cstdint>
@@ -34,6 +41,12 @@ public:
     QCursor mouseIcon() const { return cursor(); }
     void setMouseIcon(const QCursor& icon) { setCursor(icon); }
 
+    // The box takes the pointer in a native window of its own, so that the window system
+    // decides by device pixel whether the pointer is on it, and its events carry exact
+    // positions. Qt would choose the widget under the pointer, and hand it positions, by
+    // whole logical pixels. Call before the window is shown.
+    void takePointerInOwnWindow();
+
 signals:
     // button and shift as the platform numbers them (1 left, 2 right, 4 middle; 1 shift,
     // 2 ctrl, 4 alt); x, y in the picture's pixels.
@@ -42,17 +55,25 @@ signals:
     void clicked();
 
 protected:
+    bool event(QEvent*) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void paintEvent(QPaintEvent*) override;
     void mouseMoveEvent(QMouseEvent*) override;
     void mousePressEvent(QMouseEvent*) override;
     void mouseReleaseEvent(QMouseEvent*) override;
 
 private:
-    QPointF pointerPosition(const QMouseEvent* event) const;
+    // The handlers' part of a pointer event at a position in the box's own pixels.
+    void pointerEvent(const QMouseEvent* event, QPointF pos);
+    void watchOwnWindow();
+    const QImage& deviceImage(qreal ratio);
 
     QImage image_;
+    QImage deviceImage_; // image_ at device resolution, made when first painted
     ColorValue back_ = kBlack;
     bool pressed_ = false;
+    bool ownWindow_ = false;
+    QPointer<QWindow> watched_;
 };
 
 } // namespace tavrel::platform

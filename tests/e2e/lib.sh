@@ -12,14 +12,19 @@
 #   e2e_finish                             # exit status: 0 when every check passed
 #
 # Client coordinates are Qt's logical pixels from the client area's top-left corner and may be
-# fractional; the screen position is origin + floor(p * E2E_SCALE). Qt rounds the pointer's
-# screen position to the nearest whole logical pixel, so to point at logical pixel p at any scale
-# pass p + 0.5 / E2E_SCALE: the first screen pixel whose middle lies in p. Controls are hit
-# anywhere inside; pass their middle.
+# fractional; the screen position is origin + floor(p * E2E_SCALE). Controls are hit anywhere
+# inside; pass their middle. For the first screen pixel of a whole logical pixel (the one a
+# picture's pixel starts at on a scaled screen) use e2e_device or e2e_move_pixel, which count in
+# whole numbers: awk prints fractions with six significant digits, and p + 0.5 / E2E_SCALE can
+# land one screen pixel short.
 
 set -uo pipefail
 
 E2E_SCALE=${E2E_SCALE:-1}
+# The scale as a fraction E2E_NUM / E2E_DEN (1.5 is 3 / 2), for screen pixels in whole numbers.
+read -r E2E_NUM E2E_DEN < <(awk -v s="$E2E_SCALE" 'BEGIN {
+    for (d = 1; d <= 16; d++) if (s * d == int(s * d)) { print s * d, d; exit }
+    print int(s * 1000 + 0.5), 1000 }')
 E2E_SCREEN=${E2E_SCREEN:-1600x1200}
 E2E_FAILS=0
 E2E_CHECKS=0
@@ -161,6 +166,24 @@ e2e_client_origin() {
     E2E_OY=$(awk '/Absolute upper-left Y/ {print $NF}' <<<"$info")
 }
 
+# e2e_place_window SX SY: moves the window (its frame, as the window manager does it) so that the
+# client area's corner stands at screen pixel (SX, SY); sets E2E_OX, E2E_OY.
+e2e_place_window() {
+    local ext x y try
+    ext=($(e2e_frame_extents))
+    x=$(($1 - ext[0]))
+    y=$(($2 - ext[2]))
+    for try in 1 2 3; do
+        xdotool windowmove "$E2E_WIN" "$x" "$y"
+        e2e_poll 2 _e2e_placed "$1" "$2" && return 0
+        # Managers differ in what a move request means: aim off by what was missed.
+        x=$((x + $1 - E2E_OX))
+        y=$((y + $2 - E2E_OY))
+    done
+    return 1
+}
+_e2e_placed() { e2e_client_origin; ((E2E_OX == $1 && E2E_OY == $2)); }
+
 # The client area's size in screen pixels: "W H".
 e2e_client_size() {
     xwininfo -id "$E2E_WIN" | awk '/^  Width:/ {w=$2} /^  Height:/ {h=$2} END {print w, h}'
@@ -193,6 +216,26 @@ e2e_move() {
     read -r sx sy < <(e2e_to_screen "$1" "$2")
     xdotool mousemove "$sx" "$sy"
     xdotool getmouselocation >/dev/null # a round trip: the move has reached the server
+}
+
+# e2e_device X Y: the first screen pixel of whole logical client pixel (X, Y), in screen pixels
+# from the client area's corner (X * E2E_SCALE rounded up); prints "DX DY".
+e2e_device() {
+    echo "$((($1 * E2E_NUM + E2E_DEN - 1) / E2E_DEN)) $((($2 * E2E_NUM + E2E_DEN - 1) / E2E_DEN))"
+}
+
+# e2e_move_screen SX SY: move the real pointer to a screen pixel.
+e2e_move_screen() {
+    xdotool mousemove "$1" "$2"
+    xdotool getmouselocation >/dev/null
+}
+
+# e2e_move_pixel X Y: move the real pointer to the first screen pixel of whole logical client
+# pixel (X, Y).
+e2e_move_pixel() {
+    local dx dy
+    read -r dx dy < <(e2e_device "$1" "$2")
+    e2e_move_screen $((E2E_OX + dx)) $((E2E_OY + dy))
 }
 
 # e2e_click X Y [BUTTON]: move there and click (button 1 by default).
@@ -301,6 +344,11 @@ e2e_screenshot() {
 # e2e_screen_pixel X Y: "R,G,B" of a screen pixel in the last screenshot.
 e2e_screen_pixel() {
     od -An -tu1 -j $((($2 * E2E_SHOT_W + $1) * 3)) -N3 "$E2E_SHOT_RAW" | awk '{printf "%d,%d,%d\n", $1, $2, $3}'
+}
+
+# e2e_screen_hex SX SY: "RRGGBB" of a screen pixel in the last screenshot, as a code is written.
+e2e_screen_hex() {
+    od -An -tu1 -j $((($2 * E2E_SHOT_W + $1) * 3)) -N3 "$E2E_SHOT_RAW" | awk '{printf "%02X%02X%02X\n", $1, $2, $3}'
 }
 
 # e2e_pixel X Y: "R,G,B" at a client point in the last screenshot.

@@ -46,7 +46,7 @@ e2e_click $(full_control endcolor)
 e2e_check_clipboard_stays "a click on endcolor copies nothing" "" 0.5
 
 # Over the plane: plane pixel (40, 100) is FF2864, its negative 00D79B.
-e2e_move $(full_plane 40 100)
+e2e_move_pixel $(full_plane 40 100)
 e2e_check_clipboard "the pointer on plane pixel (40, 100)" "FF2864"
 mapfile -t palette < <("$EXPECT" palette FF2864 00D79B)
 
@@ -60,7 +60,7 @@ done
 end=$swatch
 
 # A right-button press on the plane sets the end colour from the pixel under the pointer.
-e2e_move $(full_plane 200 30)
+e2e_move_pixel $(full_plane 200 30)
 e2e_check_clipboard "the pointer on plane pixel (200, 30)" "FFC81E"
 xdotool click 3
 check_gradation "press" FFFF00 FFC81E
@@ -68,7 +68,7 @@ e2e_check_clipboard_stays "the press copies nothing" "FFC81E" 0.5
 
 # startcolor: now the start colour follows the picks, the end colour stays.
 e2e_click $(full_control startcolor)
-e2e_move $(full_plane 0 255)
+e2e_move_pixel $(full_plane 0 255)
 e2e_check_clipboard "the pointer on plane pixel (0, 255)" "FF00FF"
 mapfile -t palette < <("$EXPECT" palette FF00FF 00FF00)
 e2e_click $(full_group 40)

@@ -67,10 +67,6 @@ full_grad() {
     full_at 4080 2880 $((120 + 195 * ($1 % 32))) $((240 + 360 * ($1 / 32))) 195 255
 }
 
-# Plane pixel (x, y): the first screen pixel whose middle lies in it (half a screen pixel in).
-# Qt hands the program pointer positions rounded to whole logical pixels, so a screen pixel in
-# the right or lower half of a scaled logical pixel reports the next one.
-full_plane() {
-    awk -v x="$1" -v y="$2" -v l="$(e2e_px 120)" -v s="$E2E_SCALE" \
-        'BEGIN { d = 0.5 / s; printf "%s %s\n", l + x + d, y + d }'
-}
+# Plane pixel (x, y) as a whole logical client pixel; e2e_move_pixel points at its first screen
+# pixel at any scale.
+full_plane() { echo "$(($(e2e_px 120) + $1)) $2"; }

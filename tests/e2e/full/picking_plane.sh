@@ -45,8 +45,8 @@ check_pick_on_screen() {
     e2e_check "the 112 palette swatches for pixel ($x, $y) $at (swatches off)" 0 "$bad"
 }
 
-# Pick: move the pointer to the middle of plane pixel (x, y).
-pick() { e2e_move $(full_plane "$1" "$2"); }
+# Pick: move the pointer to the first screen pixel of plane pixel (x, y).
+pick() { e2e_move_pixel $(full_plane "$1" "$2"); }
 
 pick 10 200
 e2e_check_clipboard "the pointer on plane pixel (10, 200) copies its code $at" "$(code_of 10 200)"
@@ -90,11 +90,12 @@ if [[ $E2E_SCALE != 1 ]]; then
     # Every screen pixel across plane pixels 60 and 61 of row 90: the pointer picks the colour
     # that the screen shows under it.
     e2e_screenshot under_pointer
-    read -r sx0 sy < <(e2e_to_screen $(full_plane 60 90))
-    read -r sx1 _ < <(e2e_to_screen $(full_plane 62 90))
+    read -r sx0 sy < <(e2e_device $(full_plane 60 90))
+    read -r sx1 _ < <(e2e_device $(full_plane 62 90))
+    sx0=$((E2E_OX + sx0)) sx1=$((E2E_OX + sx1)) sy=$((E2E_OY + sy))
     bad=0
     for ((sx = sx0; sx < sx1; sx++)); do
-        shown=$(e2e_screen_pixel "$sx" "$sy" | awk -F, '{printf "%02X%02X%02X", $1, $2, $3}')
+        shown=$(e2e_screen_hex "$sx" "$sy")
         xdotool mousemove "$sx" "$sy"
         got=$(e2e_wait_clipboard "$shown" 2) || {
             ((bad++))

@@ -473,14 +473,14 @@ void TestCompactWindow::pressOnPlaneChangesNoColour()
     QTest::mouseClick(target == 1 ? c.startcolor : c.endcolor, Qt::LeftButton);
     movePointer(c.tavrel, QPointF(30.5, 40.5));
     if (locked)
-        QTest::mouseClick(c.tavrel, Qt::LeftButton, {}, QPoint(30, 40));
+        clickPointer(c.tavrel, QPointF(30.5, 40.5));
     QCOMPARE(f->picker().planeLocked != 0, locked);
 
-    const QPoint at(90, 20);
-    QTest::mousePress(c.tavrel, Qt::MouseButton(button), {}, at);
+    const QPointF at(90.5, 20.5);
+    pressPointer(c.tavrel, at, Qt::MouseButton(button));
     QCOMPARE(c.startcolor->backColor(), rgb(255, 255, 255));
     QCOMPARE(c.endcolor->backColor(), rgb(255, 255, 255));
-    QTest::mouseRelease(c.tavrel, Qt::MouseButton(button), {}, at);
+    releasePointer(c.tavrel, at, Qt::MouseButton(button));
     QCOMPARE(c.startcolor->backColor(), rgb(255, 255, 255));
     QCOMPARE(c.endcolor->backColor(), rgb(255, 255, 255));
     QVERIFY(allWhite(c.grad));

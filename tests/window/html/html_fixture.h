@@ -17,6 +17,8 @@ namespace html_fixture {
 
 using window_support::clipboardText;
 using window_support::kUntouched;
+using window_support::pressPointer;
+using window_support::releasePointer;
 
 using tavrel::ColorValue;
 using tavrel::full::MainForm;

@@ -97,8 +97,8 @@ void HtmlTextTest::patternFourThenNewStartColour()
 
     // A button press on the plane makes the pixel under it the start colour (PickTarget 1).
     const ColorValue picked = tavrel::composeColor(255, 100, 50);
-    QTest::mousePress(c.tavrel, Qt::LeftButton, {}, QPoint(100, 50));
-    QTest::mouseRelease(c.tavrel, Qt::LeftButton, {}, QPoint(100, 50));
+    pressPointer(c.tavrel, QPointF(100, 50));
+    releasePointer(c.tavrel, QPointF(100, 50));
     QCOMPARE(hex(c.startcolor->backColor()), hex(picked));
 
     QCOMPARE(f->html().chosenPattern(), QStringLiteral("3"));

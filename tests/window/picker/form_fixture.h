@@ -22,11 +22,4 @@ using tavrel::full::MainForm;
 // The window as the program opens it (start-up run), or in its design state.
 inline std::unique_ptr<MainForm> openForm(bool runLoad = true) { return openWindow<MainForm>(runLoad); }
 
-// The plane's pixel (x, y) in the window's coordinates, for events that travel through
-// the window like the platform's own.
-inline QPoint onWindow(const MainForm& form, QWidget* control, QPoint pos)
-{
-    return control->mapTo(&form, pos);
-}
-
 } // namespace fixture

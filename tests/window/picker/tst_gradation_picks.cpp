@@ -189,14 +189,14 @@ void TestGradationPicks::pressPicks()
     if (toEnd)
         QTest::mouseClick(c.endcolor, Qt::LeftButton);
     if (locked) {
-        movePointer(c.tavrel, QPointF(10, 10));
-        QTest::mouseClick(c.tavrel, Qt::LeftButton, {}, QPoint(10, 10));
+        clickPointer(c.tavrel, QPointF(10, 10));
         QCOMPARE(f->picker().planeLocked, -1);
     }
     QTest::mouseClick(c.dumyimage[1], Qt::LeftButton); // the green plane, locked or not
+    movePointer(c.tavrel, QPointF(40, 90));
     Snapshot before = snapshot(*f);
 
-    QTest::mousePress(c.tavrel, Qt::MouseButton(button), {}, QPoint(40, 90));
+    pressPointer(c.tavrel, QPointF(40, 90), Qt::MouseButton(button));
     const ColorValue picked = rgb(40, 255, 90);
     Label* target = toEnd ? c.endcolor : c.startcolor;
     QCOMPARE(describe(target->backColor()), describe(picked));
@@ -207,7 +207,7 @@ void TestGradationPicks::pressPicks()
     before.grad = after.grad;
     QVERIFY(after == before); // the clipboard, p1, the read-outs and the palettes included
     QCOMPARE(f->picker().planeLocked, std::int16_t(locked ? -1 : 0));
-    QTest::mouseRelease(c.tavrel, Qt::MouseButton(button), {}, QPoint(40, 90));
+    releasePointer(c.tavrel, QPointF(40, 90), Qt::MouseButton(button));
     if (button != Qt::LeftButton) // only the left button clicks
         QCOMPARE(f->picker().planeLocked, std::int16_t(locked ? -1 : 0));
 }
@@ -252,8 +252,8 @@ void TestGradationPicks::endTargetHoldsForEveryPick()
 
     clickSwatch(c.group[5]);
     QCOMPARE(describe(c.endcolor->backColor()), describe(c.group[5]->backColor()));
-    QTest::mousePress(c.tavrel, Qt::RightButton, {}, QPoint(60, 70));
-    QTest::mouseRelease(c.tavrel, Qt::RightButton, {}, QPoint(60, 70));
+    pressPointer(c.tavrel, QPointF(60, 70), Qt::RightButton);
+    releasePointer(c.tavrel, QPointF(60, 70), Qt::RightButton);
     QCOMPARE(describe(c.endcolor->backColor()), describe(rgb(255, 60, 70)));
     clickSwatch(c.group[100]);
     QCOMPARE(describe(c.endcolor->backColor()), describe(c.group[100]->backColor()));

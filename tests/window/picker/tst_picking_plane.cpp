@@ -275,7 +275,7 @@ void TestPickingPlane::lockAndUnlock()
     const auto& c = f->controls();
     QCOMPARE(c.tavrel->toolTip(), QStringLiteral("Click to Lock"));
     movePointer(c.tavrel, QPointF(10, 200)); // (255, 10, 200)
-    QTest::mouseClick(c.tavrel, Qt::LeftButton, {}, QPoint(10, 200));
+    clickPointer(c.tavrel, QPointF(10, 200));
     QCOMPARE(f->picker().planeLocked, -1);
     QCOMPARE(c.tavrel->toolTip(), QStringLiteral("Click to Unlock"));
     const Shown locked = shown(*f);
@@ -298,7 +298,7 @@ void TestPickingPlane::lockAndUnlock()
     const std::string gradCode = tavrel::hexColorText(tavrel::splitColor(c.grad[16]->backColor()), 0);
     QCOMPARE(clipboardText(), QString::fromStdString(gradCode));
     QVERIFY(clipboardText() != locked.clip);
-    QTest::mouseClick(c.tavrel, Qt::LeftButton, {}, QPoint(100, 100));
+    clickPointer(c.tavrel, QPointF(100, 100));
     QCOMPARE(f->picker().planeLocked, 0);
     QCOMPARE(c.tavrel->toolTip(), QStringLiteral("Click to Lock"));
     QCOMPARE(clipboardText(), QStringLiteral("FF0AC8"));
@@ -306,9 +306,9 @@ void TestPickingPlane::lockAndUnlock()
     QCOMPARE(describe(c.p1->backColor()), describe(rgb(255, 10, 200)));
 
     // Following again.
-    movePointer(c.tavrel, QPointF(100, 100));
-    QCOMPARE(describe(c.SelColor->backColor()), describe(rgb(100, 205, 100)));
-    QCOMPARE(clipboardText(), QStringLiteral("64CD64"));
+    movePointer(c.tavrel, QPointF(120, 100));
+    QCOMPARE(describe(c.SelColor->backColor()), describe(rgb(120, 205, 100)));
+    QCOMPARE(clipboardText(), QStringLiteral("78CD64"));
 }
 
 // Nega still holds its system colour: the palette stops where the negative's powers begin.
@@ -317,7 +317,14 @@ void TestPickingPlane::clickBeforeAnyMove()
 {
     auto f = openForm();
     const auto& c = f->controls();
-    QTest::mouseClick(c.tavrel, Qt::LeftButton, {}, QPoint(50, 60));
+    // The pointer reaches the plane with a button held since a press on the form beside it:
+    // the form has those moves and the release, so the plane has handled none.
+    pressPointer(f.get(), QPointF(3, 60));
+    movePointer(c.tavrel, QPointF(50, 60));
+    releasePointer(c.tavrel, QPointF(50, 60));
+    QCOMPARE(clipboardText(), kUntouched);
+    QCOMPARE(f->picker().planeLocked, 0);
+    clickPointer(c.tavrel, QPointF(50, 60));
     QCOMPARE(clipboardText(), QStringLiteral("000000")); // SelColor's design black
     QCOMPARE(c.p1->caption(), QStringLiteral("000000"));
     QCOMPARE(describe(c.p1->backColor()), describe(0));
@@ -332,9 +339,10 @@ void TestPickingPlane::clickBeforeAnyMove()
     QCOMPARE(c.tavrel->toolTip(), QStringLiteral("Click to Unlock"));
 
     // The program goes on: the next click unlocks and meets the same stop.
-    QTest::mouseClick(c.tavrel, Qt::LeftButton, {}, QPoint(50, 60));
+    clickPointer(c.tavrel, QPointF(50, 60));
     QCOMPARE(f->picker().planeLocked, 0);
     QCOMPARE(c.tavrel->toolTip(), QStringLiteral("Click to Lock"));
+    movePointer(f.get(), QPointF(3, 60));
     movePointer(c.tavrel, QPointF(50, 60));
     QCOMPARE(clipboardText(), QStringLiteral("FF323C"));
     QCOMPARE(describe(c.group[95]->backColor()), describe(rgb(0, 205, 195)));
@@ -346,28 +354,27 @@ void TestPickingPlane::dragBeyondTheEdge()
 {
     auto f = openForm();
     const auto& c = f->controls();
-    QWindow* window = f->windowHandle();
     QSignalSpy moves(c.tavrel, &tavrel::platform::PictureBox::mouseMove);
-    QTest::mouseMove(window, onWindow(*f, c.tavrel, QPoint(100, 100)));
+    movePointer(c.tavrel, QPointF(100, 100));
     QCOMPARE(describe(c.SelColor->backColor()), describe(rgb(255, 100, 100)));
-    QTest::mousePress(window, Qt::LeftButton, {}, onWindow(*f, c.tavrel, QPoint(100, 100)));
-    QTest::mouseMove(window, onWindow(*f, c.tavrel, QPoint(120, 30))); // still inside
+    pressPointer(c.tavrel, QPointF(100, 100));
+    movePointer(c.tavrel, QPointF(120, 30)); // still inside
     QCOMPARE(describe(c.SelColor->backColor()), describe(rgb(255, 120, 30)));
     const Shown last = shown(*f);
 
     const QPoint beyond[] = {{300, 30}, {120, 270}, {-5, 30}, {120, 600}, {-30, -30}};
     for (QPoint p : beyond) {
         const int before = int(moves.size());
-        QTest::mouseMove(window, onWindow(*f, c.tavrel, p));
+        movePointer(c.tavrel, p);
         QVERIFY2(moves.size() == before + 1, qPrintable(QStringLiteral("no move at %1, %2").arg(p.x()).arg(p.y())));
         QCOMPARE(moves.last().at(2).toFloat(), float(p.x()));
         QCOMPARE(moves.last().at(3).toFloat(), float(p.y()));
         QVERIFY(shown(*f) == last);
     }
     // Back inside, still held: following again.
-    QTest::mouseMove(window, onWindow(*f, c.tavrel, QPoint(7, 9)));
+    movePointer(c.tavrel, QPointF(7, 9));
     QCOMPARE(describe(c.SelColor->backColor()), describe(rgb(255, 7, 9)));
-    QTest::mouseRelease(window, Qt::LeftButton, {}, onWindow(*f, c.tavrel, QPoint(7, 9)));
+    releasePointer(c.tavrel, QPointF(7, 9));
     QCOMPARE(f->picker().planeLocked, -1); // pressed and released on the plane: a click
 }
 
