@@ -32,6 +32,21 @@ QWidget* targetWidget(const MainForm& f, Target target)
     return nullptr;
 }
 
+// The window system's pointer at a point of the window. After a press or a click the
+// events pending then are handled, as the test library's own pointer functions do.
+void pointerPress(QWidget* window, QPoint at)
+{
+    window_support::pressPointer(window, QPointF(at));
+    QCoreApplication::processEvents();
+}
+void pointerRelease(QWidget* window, QPoint at) { window_support::releasePointer(window, QPointF(at)); }
+void pointerMove(QWidget* window, QPoint at) { window_support::movePointer(window, QPointF(at)); }
+void pointerClick(QWidget* window, QPoint at)
+{
+    window_support::clickPointer(window, QPointF(at));
+    QCoreApplication::processEvents();
+}
+
 // A point of a control, in the window; its middle by default.
 QPoint inWindow(const MainForm& f, const QWidget* w, std::optional<QPoint> local = {})
 {
@@ -89,16 +104,16 @@ void ClickLeavingBaseTextTest::quickClick()
     auto f = formWithLongText();
     const auto& c = f->controls();
     const auto& h = f->htmlControls;
-    QWindow* window = f->windowHandle();
+    QWidget* window = f.get();
     const QPoint at = pressPoint(*f, target);
     const QStringList characters = asciiCharacters(kLongText);
 
     int writtenAtRelease = -1;
     AtYield release(releaseAt, [&] {
         writtenAtRelease = int(h.Code_txt->text().size()) / 30;
-        QTest::mouseRelease(window, Qt::LeftButton, {}, at);
+        pointerRelease(window, at);
     });
-    QTest::mousePress(window, Qt::LeftButton, {}, at);
+    pointerPress(window, at);
     QVERIFY(release.done());
     QCOMPARE(writtenAtRelease, releaseAt); // the release came in the middle of the generation
     QVERIFY(!h.Basetxt->hasFocus());
@@ -145,18 +160,18 @@ void ClickLeavingBaseTextTest::pointerAfterTheRelease()
     // colour code, copied by the move after the click, is what the clipboard ends with.
     auto f = formWithLongText();
     const auto& c = f->controls();
-    QWindow* window = f->windowHandle();
+    QWidget* window = f.get();
     const QPoint copy = pressPoint(*f, Target::Copy);
     const QPoint plane = inWindow(*f, c.tavrel, QPoint(30, 200));
     QString clipboardAtMove;
     ColorValue selectedAtMove = -1;
     AtYield pointer(100, [&] {
-        QTest::mouseRelease(window, Qt::LeftButton, {}, copy);
-        QTest::mouseMove(window, plane);
+        pointerRelease(window, copy);
+        pointerMove(window, plane);
         clipboardAtMove = clipboardText();
         selectedAtMove = c.SelColor->backColor();
     });
-    QTest::mousePress(window, Qt::LeftButton, {}, copy);
+    pointerPress(window, copy);
     QVERIFY(pointer.done());
 
     // Nothing of it was handled during the generation.
@@ -173,14 +188,14 @@ void ClickLeavingBaseTextTest::dragDuringValidation()
     // press picks where it was pressed, the drag shows where it went, the click locks.
     auto f = formWithLongText();
     const auto& c = f->controls();
-    QWindow* window = f->windowHandle();
+    QWidget* window = f.get();
     const QPoint press = pressPoint(*f, Target::Plane);
     const QPoint end = inWindow(*f, c.tavrel, QPoint(140, 20));
     AtYield drag(50, [&] {
-        QTest::mouseMove(window, end); // the button is still down
-        QTest::mouseRelease(window, Qt::LeftButton, {}, end);
+        pointerMove(window, end); // the button is still down
+        pointerRelease(window, end);
     });
-    QTest::mousePress(window, Qt::LeftButton, {}, press);
+    pointerPress(window, press);
     QVERIFY(drag.done());
 
     QCOMPARE(hex(c.startcolor->backColor()), hex(tavrel::composeColor(255, 100, 50)));
@@ -204,14 +219,14 @@ void ClickLeavingBaseTextTest::windowClosedDuringValidation()
         f->setAttribute(Qt::WA_DeleteOnClose);
         owned.release();
     }
-    QWindow* window = f->windowHandle();
+    QWidget* window = f.data();
     const QPoint copy = pressPoint(*f, Target::Copy);
     const QString caption = f->controls().p1->caption();
     AtYield closing(100, [&] {
-        QTest::mouseRelease(window, Qt::LeftButton, {}, copy);
+        pointerRelease(window, copy);
         f->close();
     });
-    QTest::mousePress(window, Qt::LeftButton, {}, copy);
+    pointerPress(window, copy);
     QVERIFY(closing.done());
     QTest::qWait(20);
     // The click waited for a window that is no longer there: it copies nothing.
@@ -238,17 +253,17 @@ void ClickLeavingBaseTextTest::clickThatDidNotMoveTheFocus()
     QFETCH(Start, start);
     auto f = formWithLongText();
     const auto& h = f->htmlControls;
-    QWindow* window = f->windowHandle();
+    QWidget* window = f.get();
     const QPoint copy = pressPoint(*f, Target::Copy);
     constexpr int k = 200;
     const int pattern = start == Start::PatternClick ? 2 : 0;
     if (start == Start::PatternClick)
         h.Code_txt->setFocus(Qt::TabFocusReason); // validates now, before the click below
-    AtYield click(k, [&] { QTest::mouseClick(window, Qt::LeftButton, {}, copy); });
+    AtYield click(k, [&] { pointerClick(window, copy); });
     if (start == Start::TabFromBaseText)
-        QTest::keyClick(window, Qt::Key_Tab);
+        QTest::keyClick(window->windowHandle(), Qt::Key_Tab);
     else
-        QTest::mouseClick(window, Qt::LeftButton, {}, inWindow(*f, h.Option2[2]));
+        pointerClick(window, inWindow(*f, h.Option2[2]));
     QVERIFY(click.done());
     const QString html = expectedHtml(*f, pattern, asciiCharacters(kLongText));
     QCOMPARE(clipboardText(), html.left(30 * k));
