@@ -81,4 +81,15 @@ else
     e2e_pass 'p1 changed from its start-up caption'
 fi
 
+# Back into the box, and a quick click out of it onto the picking plane, which takes the
+# pointer in a window of its own: the click locks the plane on the pixel it was made on.
+e2e_click $(full_control Basetxt)
+sleep 0.3
+e2e_set_clipboard "taken by another program"
+e2e_move_pixel $(full_plane 40 60)
+xdotool mousedown 1 mouseup 1
+e2e_check_clipboard "a quick click on the plane out of the base text copies plane pixel (40, 60)" "FF283C" 20
+e2e_move_pixel $(full_plane 200 10)
+e2e_check_clipboard_stays "... and has locked it: a move to (200, 10) leaves the clipboard" "FF283C" 1
+
 e2e_finish
