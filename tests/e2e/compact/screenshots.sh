@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # A picture of each program's window, framed by a window manager, after a pick and a palette
 # click: tavrel.png and tavrelet.png in the directory given (the README's pictures).
+# With QT_SCALE_FACTOR exported the pictures show that scale (give E2E_SCREEN room for it).
+E2E_SCALE=${E2E_SCALE:-${QT_SCALE_FACTOR:-1}}
 source "$(dirname "$0")/../lib.sh"
 : "${TAVREL:?path of the tavrel binary}" "${TAVRELET:?path of the tavrelet binary}"
 e2e_require identify
