@@ -3,12 +3,17 @@
 // A swatch is a windowless label, as a desktop's lightweight labels are: it keeps its
 // colours, caption and pointer, and its panel paints it. A colour change repaints the panel
 // once for all its swatches, so a palette of 112 colours costs one paint, not 112.
+//
+// On a scaled screen a swatch covers the device pixels the painter fills for it, and the
+// pointer is on a swatch exactly when its device pixel shows that swatch: the panel tests the
+// pointer's exact device pixel against those pixels, not the logical pixel Qt rounds it to.
 #pragma once
 
 #include "colours.h"
 
 #include <QCursor>
 #include <QObject>
+#include <QPointer>
 #include <QRect>
 #include <QWidget>
 
@@ -18,6 +23,7 @@
 namespace tavrel::platform {
 
 class SwatchPanel;
+class ExactPointer;
 
 class Swatch : public QObject {
     Q_OBJECT
@@ -74,6 +80,7 @@ public:
     Swatch* swatchAt(QPoint position) const;
 
 protected:
+    bool event(QEvent*) override;
     void paintEvent(QPaintEvent*) override;
     void mousePressEvent(QMouseEvent*) override;
     void mouseReleaseEvent(QMouseEvent*) override;
@@ -83,11 +90,18 @@ protected:
 private:
     friend class Swatch;
     void swatchChanged();
-    void pointerAt(QPoint position);
+    // The device pixels of the window's client area that show a swatch, where no later one
+    // covers it: those the painter fills for its rectangle, whose edges it rounds.
+    QRect deviceRect(const Swatch* swatch) const;
+    // The swatch that a device pixel of the window's client area shows; none in a gap.
+    Swatch* swatchShownAt(QPoint device) const;
+    // The swatch shown at the device pixel under the pointer of a mouse event.
+    Swatch* swatchUnder(const QMouseEvent* event) const;
 
     std::vector<Swatch*> swatches_;
     Swatch* pressed_ = nullptr;
     Swatch* hovered_ = nullptr;
+    QPointer<ExactPointer> exact_; // the window's, shared by its panels
 };
 
 } // namespace tavrel::platform

@@ -6,30 +6,16 @@
 // native origins of every residue the scale has.
 #include "compact/main_form.h"
 #include "full/main_form.h"
-#include "../window_support.h"
+#include "device_pixels.h"
 
 #include <QtTest>
 
 #include <cmath>
 
-using namespace window_support;
+using namespace device_pixels;
 using tavrel::ColorValue;
 
 namespace {
-
-qreal screenRatio() { return QGuiApplication::primaryScreen()->devicePixelRatio(); }
-
-// Native positions repeat their rounding every `period` device pixels: the numerator of the
-// scale as a fraction.
-int period(qreal ratio)
-{
-    for (int q = 1; q <= 8; ++q)
-        if (std::abs(ratio * q - std::round(ratio * q)) < 1e-9)
-            return int(std::round(ratio * q));
-    return 1;
-}
-
-QString code(ColorValue c) { return QString::fromStdString(tavrel::hexColorText(tavrel::splitColor(c), 0)); }
 
 // One edition's window, with the places the pointer comes from when it enters the plane.
 struct Window {
@@ -91,15 +77,7 @@ public:
     Probe(const QString& edition, QPoint residue) : w_(open(edition))
     {
         const qreal ratio = screenRatio();
-        const int p = period(ratio);
-        // Native origin of the given residue; Qt's logical position is that origin, rounded.
-        const QPoint origin(p * 100 + residue.x(), p * 100 + residue.y());
-        const QPoint logicalOrigin(qRound(origin.x() / ratio), qRound(origin.y() / ratio));
-        QWindow* handle = w_.form->windowHandle();
-        w_.form->move(logicalOrigin - (handle->position() - handle->framePosition())); // moves the frame
-        if (!QTest::qWaitFor([&] { return handle->position() == logicalOrigin; }))
-            qFatal("the window did not move");
-        pointer_.emplace(w_.form.get(), origin);
+        pointer_.emplace(w_.form.get(), placeAtResidue(w_.form.get(), residue));
         shown_ = w_.form->grab().toImage();
         const QRect logical = w_.c->tavrel->geometry();
         plane_ = QRect(QPointF(logical.topLeft() * ratio).toPoint(), QSizeF(logical.size() * ratio).toSize());
@@ -148,20 +126,6 @@ private:
     QRect client_;
 };
 
-// Collects what went wrong, so that one failure shows how many device pixels are off.
-struct Faults {
-    QStringList all;
-    void add(const QString& fault)
-    {
-        if (!fault.isEmpty())
-            all << fault;
-    }
-    QByteArray report() const
-    {
-        return QStringLiteral("%1 faults, first: %2").arg(all.size()).arg(all.mid(0, 6).join(QStringLiteral("; "))).toUtf8();
-    }
-};
-
 // A line of device pixels across the plane, one beyond each edge where the client has it.
 QList<QPoint> across(const Probe& probe, bool horizontal, int at)
 {
@@ -175,19 +139,6 @@ QList<QPoint> across(const Probe& probe, bool horizontal, int at)
             line << q;
     }
     return line;
-}
-
-void addRows()
-{
-    QTest::addColumn<QString>("edition");
-    QTest::addColumn<QPoint>("residue");
-    const int p = period(screenRatio());
-    for (const char* edition : {"full", "compact"})
-        for (int r = 0; r < p; ++r) {
-            const QPoint residue(r, (r + 1) % p);
-            QTest::addRow("%s, native origin %d, %d mod %d", edition, residue.x(), residue.y(), p)
-                << QString::fromLatin1(edition) << residue;
-        }
 }
 
 // The window of the current data row.
@@ -204,13 +155,13 @@ class TestPlaneDevicePixels : public QObject {
     Q_OBJECT
 
 private slots:
-    void entering_data() { addRows(); }
+    void entering_data() { addEditionResidueRows(); }
     void entering();
-    void movingOn_data() { addRows(); }
+    void movingOn_data() { addEditionResidueRows(); }
     void movingOn();
-    void pressAndClick_data() { addRows(); }
+    void pressAndClick_data() { addEditionResidueRows(); }
     void pressAndClick();
-    void dragsKeepTheirPlace_data() { addRows(); }
+    void dragsKeepTheirPlace_data() { addEditionResidueRows(); }
     void dragsKeepTheirPlace();
 };
 
