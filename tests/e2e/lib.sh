@@ -184,6 +184,12 @@ e2e_place_window() {
 }
 _e2e_placed() { e2e_client_origin; ((E2E_OX == $1 && E2E_OY == $2)); }
 
+# e2e_place_residue R: the window placed at a screen position of residue R across and R + 1 down,
+# modulo the scale's numerator (Qt keeps the window's logical position rounded from it).
+e2e_place_residue() {
+    e2e_place_window $((E2E_NUM * 100 + $1)) $((E2E_NUM * 70 + ($1 + 1) % E2E_NUM))
+}
+
 # The client area's size in screen pixels: "W H".
 e2e_client_size() {
     xwininfo -id "$E2E_WIN" | awk '/^  Width:/ {w=$2} /^  Height:/ {h=$2} END {print w, h}'

@@ -159,9 +159,7 @@ press_and_click() {
 }
 
 for ((r = 0; r < E2E_NUM; r++)); do
-    # Screen position of residue r across, r + 1 down (mod the scale's numerator).
-    e2e_place_window $((E2E_NUM * 100 + r)) $((E2E_NUM * 70 + (r + 1) % E2E_NUM)) ||
-        { e2e_fail "the window did not move to residue $r"; continue; }
+    e2e_place_residue "$r" || { e2e_fail "the window did not move to residue $r"; continue; }
     place="window at ($E2E_OX, $E2E_OY)"
     e2e_log "$place"
     # Off the window, no tool tip: the screen shows the plane alone.
