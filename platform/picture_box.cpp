@@ -1,5 +1,7 @@
 #include "picture_box.h"
 
+#include "twips.h"
+
 #include <QCoreApplication>
 #include <QMouseEvent>
 #include <QPainter>
@@ -34,13 +36,6 @@ std::int16_t shiftOf(Qt::KeyboardModifiers modifiers)
     if (modifiers & Qt::AltModifier)
         s |= 4;
     return s;
-}
-
-// The device pixel that holds a logical position. A position the platform made from a whole
-// device pixel (native / ratio) can come out a rounding error short of it.
-int devicePixelAt(qreal logical, qreal ratio)
-{
-    return int(std::floor(logical * ratio + 1e-6));
 }
 
 } // namespace

@@ -1,23 +1,12 @@
 #include "swatches.h"
 
+#include "twips.h"
+
 #include <QMouseEvent>
 #include <QPainter>
 #include <QWindow>
 
-#include <cmath>
-
 namespace tavrel::platform {
-
-namespace {
-
-// The device pixel that holds a logical position. A position the platform made from a whole
-// device pixel (native / ratio) can come out a rounding error short of it.
-int devicePixelAt(qreal logical, qreal ratio)
-{
-    return int(std::floor(logical * ratio + 1e-6));
-}
-
-} // namespace
 
 // Where the window system put the pointer in a top-level window: the window's own event, taken
 // before Qt hands it on. Qt picks the widget for it, and gives the widget its position, by

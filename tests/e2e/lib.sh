@@ -218,10 +218,7 @@ e2e_to_screen() {
 
 # e2e_move X Y: move the real pointer to a client point.
 e2e_move() {
-    local sx sy
-    read -r sx sy < <(e2e_to_screen "$1" "$2")
-    xdotool mousemove "$sx" "$sy"
-    xdotool getmouselocation >/dev/null # a round trip: the move has reached the server
+    e2e_move_screen $(e2e_to_screen "$1" "$2")
 }
 
 # e2e_device X Y: the first screen pixel of whole logical client pixel (X, Y), in screen pixels
@@ -233,7 +230,7 @@ e2e_device() {
 # e2e_move_screen SX SY: move the real pointer to a screen pixel.
 e2e_move_screen() {
     xdotool mousemove "$1" "$2"
-    xdotool getmouselocation >/dev/null
+    xdotool getmouselocation >/dev/null # a round trip: the move has reached the server
 }
 
 # e2e_move_pixel X Y: move the real pointer to the first screen pixel of whole logical client
